@@ -1,0 +1,4 @@
+// Placeholder until this part is written.
+#include "data/LevelFile.h"
+
+bool LoadLevels(TFGame&) { return false; }

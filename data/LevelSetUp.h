@@ -1,0 +1,11 @@
+#pragma once
+// Building the current level for play from the level store.
+#include <cstdint>
+
+class TFGame;
+
+void ClearLayers(TFGame& game);
+// afterDeath 1: the set-up after a death, which keeps the pickups of kinds 1..3.
+void SetUpLevel(TFGame& game, std::uint8_t afterDeath);
+// What the collision layer holds at (x, y); cells outside the grid are solid.
+char CollisionAt(const TFGame& game, int x, int y);

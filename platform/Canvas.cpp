@@ -1,0 +1,100 @@
+#include "platform/Canvas.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/Fonts.h"
+
+namespace platform {
+
+Canvas::Canvas(int width, int height, Color fill)
+    : width_(width), height_(height), pixels_(std::size_t(width) * height, fill) {}
+
+void Canvas::SetSize(int width, int height) {
+  std::vector<Color> resized(std::size_t(width) * height, clBlack);
+  for (int y = 0; y < std::min(height, height_); ++y)
+    std::copy_n(&pixels_[std::size_t(y) * width_], std::min(width, width_),
+                &resized[std::size_t(y) * width]);
+  pixels_.swap(resized);
+  width_ = width;
+  height_ = height;
+}
+
+void Canvas::CopyRect(const Rect& dest, const Canvas& from, const Rect& source) {
+  // Clip against the target, then against the source picture, keeping the two
+  // rectangles aligned.
+  int w = std::min(dest.Width(), source.Width());
+  int h = std::min(dest.Height(), source.Height());
+  int dx = dest.Left, dy = dest.Top, sx = source.Left, sy = source.Top;
+  auto clip = [](int& d, int& s, int& len, int dLimit, int sLimit) {
+    int cut = std::max({0, -d, -s});
+    d += cut;
+    s += cut;
+    len -= cut;
+    len = std::min({len, dLimit - d, sLimit - s});
+  };
+  clip(dx, sx, w, width_, from.width_);
+  clip(dy, sy, h, height_, from.height_);
+  if (w <= 0 || h <= 0) return;
+
+  for (int row = 0; row < h; ++row) {
+    Color* d = &pixels_[std::size_t(dy + row) * width_ + dx];
+    const Color* s = &from.pixels_[std::size_t(sy + row) * from.width_ + sx];
+    switch (Mode) {
+      case CopyMode::SrcCopy:
+        std::memmove(d, s, std::size_t(w) * sizeof(Color));
+        break;
+      case CopyMode::SrcAnd:
+        for (int i = 0; i < w; ++i) d[i] &= s[i];
+        break;
+      case CopyMode::SrcPaint:
+        for (int i = 0; i < w; ++i) d[i] |= s[i];
+        break;
+    }
+  }
+}
+
+void Canvas::FillRect(Rect r) {
+  if (brushClear_) return;
+  if (r.Left > r.Right) std::swap(r.Left, r.Right);
+  if (r.Top > r.Bottom) std::swap(r.Top, r.Bottom);
+  r.Left = std::max(r.Left, 0);
+  r.Top = std::max(r.Top, 0);
+  r.Right = std::min(r.Right, width_);
+  r.Bottom = std::min(r.Bottom, height_);
+  for (int y = r.Top; y < r.Bottom; ++y)
+    std::fill_n(&pixels_[std::size_t(y) * width_ + r.Left], std::max(0, r.Width()), brushColor_);
+}
+
+void Canvas::TextOut(int x, int y, const std::string& text) {
+  TextImage glyphs = RenderText(CanvasFont, text);
+  if (!brushClear_) {
+    Color keep = brushColor_;
+    FillRect({x, y, x + glyphs.Width, y + glyphs.Height});
+    brushColor_ = keep;
+  }
+  // Blend the coverage of each pixel with the font colour.
+  const Color fc = CanvasFont.FontColor;
+  for (int row = 0; row < glyphs.Height; ++row) {
+    int ty = y + row;
+    if (ty < 0 || ty >= height_) continue;
+    for (int col = 0; col < glyphs.Width; ++col) {
+      int tx = x + col;
+      if (tx < 0 || tx >= width_) continue;
+      unsigned a = glyphs.Coverage[std::size_t(row) * glyphs.Width + col];
+      if (a == 0) continue;
+      Color& p = pixels_[std::size_t(ty) * width_ + tx];
+      Color out = 0;
+      for (int shift = 0; shift <= 16; shift += 8) {
+        unsigned bg = (p >> shift) & 0xFF, fg = (fc >> shift) & 0xFF;
+        out |= Color((fg * a + bg * (255 - a) + 127) / 255) << shift;
+      }
+      p = out;
+    }
+  }
+}
+
+int Canvas::TextWidth(const std::string& text) const { return MeasureText(CanvasFont, text).Width; }
+int Canvas::TextHeight(const std::string& text) const { return MeasureText(CanvasFont, text).Height; }
+
+}  // namespace platform

@@ -1,0 +1,45 @@
+#include "platform/Headless.h"
+
+#include <stdexcept>
+
+namespace platform {
+
+void HeadlessPlatform::OpenGameWindow(GameWindowEvents& events, const Rect& gameBox) {
+  Events = &events;
+  GameBoxPlace = gameBox;
+  GameWindowOpen = true;
+}
+
+void HeadlessPlatform::Present(const Canvas& frame) {
+  ++Presents;
+  LastFrame = frame;
+}
+
+int HeadlessPlatform::RunTicks(int maxTicks) {
+  int ticks = 0;
+  while (!GameWindowClosed && ticks < maxTicks && GetTimer() && GetTimer()->Enabled) {
+    GetTimer()->OnTimer();
+    ++ticks;
+  }
+  return ticks;
+}
+
+void HeadlessPlatform::ShowModal(Form& form) {
+  if (form.Visible) throw std::logic_error("a visible window cannot be shown modally");
+  Modals.push_back({&form, GetTimer() && GetTimer()->Enabled});
+  form.ModalResult = mrNone;
+  form.Visible = true;
+  form.Shown();
+  for (int turn = 0; form.ModalResult == mrNone; ++turn) {
+    if (turn >= MaxModalTurns) throw std::runtime_error("modal window never closed");
+    if (OnModalTurn)
+      OnModalTurn(form, turn);
+    else
+      form.ModalResult = mrOk;
+    if (form.ModalResult != mrNone) break;
+    if (GetTimer() && GetTimer()->Enabled) GetTimer()->OnTimer();
+  }
+  form.Visible = false;
+}
+
+}  // namespace platform

@@ -1,0 +1,65 @@
+#pragma once
+// A platform without a screen, for tests: keys are set by the test, sounds,
+// messages, URLs and modal showings are recorded, and a modal window runs a
+// script the test supplies.
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/Platform.h"
+
+namespace platform {
+
+class HeadlessPlatform : public Platform {
+ public:
+  struct SoundCall {
+    std::string Path;
+    bool Sync;
+    bool operator==(const SoundCall&) const = default;
+  };
+  struct ModalShowing {
+    Form* ShownForm;
+    bool TimerEnabled;  // the timer's state when the window came up
+  };
+
+  // What the test controls.
+  std::set<int> Keys;                 // keys held down
+  Size Screen{1024, 768};
+  // Called once per turn of a modal loop, before the timer's tick of that turn;
+  // it closes the window by setting ModalResult. Without a script a modal window
+  // closes at once, before any tick.
+  std::function<void(Form&, int turn)> OnModalTurn;
+  int MaxModalTurns = 100000;
+
+  // What the game did.
+  std::vector<SoundCall> Sounds;
+  std::vector<std::string> Messages;
+  std::vector<std::string> Urls;
+  std::vector<ModalShowing> Modals;
+  Cursor CurrentCursor = Cursor::Default;
+  Rect GameBoxPlace;
+  bool GameWindowOpen = false;
+  bool GameWindowClosed = false;
+  int Presents = 0;
+  Canvas LastFrame;
+
+  Size ScreenSize() override { return Screen; }
+  void OpenGameWindow(GameWindowEvents& events, const Rect& gameBox) override;
+  void Present(const Canvas& frame) override;
+  void SetCursor(Cursor cursor) override { CurrentCursor = cursor; }
+  void CloseGameWindow() override { GameWindowClosed = true; }
+  bool KeyDown(int vk) override { return Keys.count(vk) != 0; }
+  // Delivers ticks while the timer is enabled, until the window closes or
+  // `maxTicks` ticks have run.
+  void RunMessageLoop() override { RunTicks(1 << 30); }
+  int RunTicks(int maxTicks);
+  void ShowModal(Form& form) override;
+  void PlaySound(const std::string& path, bool sync) override { Sounds.push_back({path, sync}); }
+  void ShowMessage(const std::string& text) override { Messages.push_back(text); }
+  void OpenUrl(const std::string& url) override { Urls.push_back(url); }
+
+  GameWindowEvents* Events = nullptr;
+};
+
+}  // namespace platform

@@ -1,0 +1,67 @@
+#pragma once
+// Everything the game asks of the system: the game window, key state, the
+// message loop with its timer, modal windows, sound, message boxes and the shell.
+// SdlPlatform is the real one; HeadlessPlatform serves the tests.
+#include <string>
+
+#include "platform/Canvas.h"
+#include "platform/Form.h"
+#include "platform/Timer.h"
+
+namespace platform {
+
+struct Size {
+  int Width = 0, Height = 0;
+};
+
+// Mouse handlers of the game window: over the play area (GameBox, in play-area
+// pixels) and over the black backdrop around it (screen pixels).
+class GameWindowEvents {
+ public:
+  virtual ~GameWindowEvents() = default;
+  virtual void GameBoxMouseMove(int x, int y) = 0;
+  virtual void Im_FonMouseMove(int x, int y) = 0;
+  virtual void GameBoxClick() = 0;
+};
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  virtual Size ScreenSize() = 0;
+  // The borderless game window covering the screen, black, with the play area at `gameBox`.
+  virtual void OpenGameWindow(GameWindowEvents& events, const Rect& gameBox) = 0;
+  // Shows `frame` (800 x 600) in the play area.
+  virtual void Present(const Canvas& frame) = 0;
+  virtual void SetCursor(Cursor cursor) = 0;
+  // Ends the message loop.
+  virtual void CloseGameWindow() = 0;
+
+  // The key's current physical state (both Enter keys count as VK_RETURN).
+  virtual bool KeyDown(int vk) = 0;
+
+  // The one timer of the game; the loops deliver its ticks while it is enabled.
+  void SetTimer(Timer* timer) { timer_ = timer; }
+  Timer* GetTimer() const { return timer_; }
+  // Runs until the game window closes.
+  virtual void RunMessageLoop() = 0;
+  // Shows `form` modally: a nested loop that keeps delivering timer ticks and
+  // returns when the form sets a modal result.
+  virtual void ShowModal(Form& form) = 0;
+
+  // Plays a WAV file ("Sound\x.wav", '\' read as the folder separator, relative to
+  // the current directory). One sound at a time; a missing file plays nothing.
+  virtual void PlaySound(const std::string& path, bool sync) = 0;
+  // A plain message box with the application title as caption.
+  virtual void ShowMessage(const std::string& text) = 0;
+  // Opens a URL (http:, mailto:) with the desktop's handler.
+  virtual void OpenUrl(const std::string& url) = 0;
+
+ private:
+  Timer* timer_ = nullptr;
+};
+
+// The application title: the caption of message boxes and the window.
+inline const char* const ApplicationTitle = "Tarvik v1.1";
+
+}  // namespace platform

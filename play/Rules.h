@@ -1,0 +1,18 @@
+#pragma once
+// The rules of a game in play: pickups, contact with creatures, the exit, energy,
+// and the order of one play tick.
+class TFGame;
+struct Enemy;
+
+constexpr int MaxBonuses = 200;
+constexpr int FullEnergy = 170;
+constexpr int MaxLives = 5;
+
+// Does an actor's 60 x 60 cell at (x, y) on the back buffer touch the hero?
+bool TouchesPlayer(int x, int y);
+void PickupPass(TFGame& game);
+// A visible creature drawn at (x, y): destroyed when the hero is armed, else the hero dies.
+void ContactRule(TFGame& game, Enemy& enemy, int x, int y);
+void ExitTest(TFGame& game);
+void EnergyTest(TFGame& game);
+void PlayTick(TFGame& game);

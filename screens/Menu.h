@@ -1,0 +1,6 @@
+#pragma once
+// The main menu.
+class TFGame;
+
+void MenuTick(TFGame& game);
+void NewGame(TFGame& game);

@@ -1,0 +1,22 @@
+#pragma once
+// The ending: the beaver asleep, the scrolling closing text, the bogeyman, and
+// the end screen.
+#include "gfx/SpriteCell.h"
+
+class TFGame;
+
+struct OutroScene {
+  SpriteCell BeaverCell;
+  SpriteCell MoonCell;
+  SpriteCell SnoreCells[2];
+  SpriteCell BogeymanFrames[7];
+  SpriteCell EndCaption;
+};
+
+void SetUpOutroScene(OutroScene& scene, const platform::Canvas& bober, const platform::Canvas& luna,
+                     const platform::Canvas& z1, const platform::Canvas& z2,
+                     const platform::Canvas& buka, const platform::Canvas& end);
+void DrawOutroScene(TFGame& game);
+bool StepBogeyman(TFGame& game);
+void OutroTick(TFGame& game);
+void EndScreenTick(TFGame& game);

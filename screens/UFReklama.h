@@ -1,0 +1,13 @@
+#pragma once
+// The closing window, shown once as the program is left.
+#include "platform/Controls.h"
+#include "platform/Form.h"
+
+class TFReklama : public platform::Form {
+ public:
+  explicit TFReklama(const platform::Canvas* picture);
+  platform::Image Image1;
+
+  void Image1Click();
+  void FormKeyDown();
+};

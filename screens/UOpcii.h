@@ -1,0 +1,16 @@
+#pragma once
+// The options dialog: the player's name and the game speed.
+#include "platform/Controls.h"
+#include "platform/Form.h"
+
+class TFOpcii : public platform::Form {
+ public:
+  TFOpcii();
+  platform::GroupBox GBName;
+  platform::Edit E_Name;
+  platform::GroupBox GroupBox1;
+  platform::RadioButton RB_N, RB_B, RB_S;
+  platform::Button Button1;
+
+  void Button1Click();
+};
