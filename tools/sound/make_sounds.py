@@ -5,7 +5,7 @@
 
 Plain Python 3, standard library only. The output is meant to be identical to
 the byte on every machine, so nothing here leans on libm: sine and exp are our
-own polynomials built from + - * / floor and ldexp, which IEEE 754 rounds the
+own polynomials built from + - * / sqrt floor and ldexp, which IEEE 754 rounds the
 same way everywhere, and the noise comes from our own xorshift32.
 
 Every cue is built the same way: a few voices are rendered into a float buffer,
@@ -22,8 +22,8 @@ RATE = 22050
 TWO_PI = 6.283185307179586
 LN2 = 0.6931471805599453
 
-# Short-term loudness: the loudest 50 ms window, RMS, in dBFS. The checker
-# measures the same way.
+# Short-term loudness: the loudest 50 ms window, RMS, in dBFS (the checker
+# measures it the same way, sample by sample).
 LOUD_WINDOW = 0.050
 LOUD_TARGET_DB = -15.0
 PEAK_CAP_DB = -1.5          # a little headroom under the -1 dBFS limit
@@ -394,8 +394,8 @@ def bubble(f0, f1, seconds, tau):
 def cue_ham():
     # A swallow: two small bubbles, the low gulp, a last bubble going down.
     out = []
-    add_at(out, bubble(300.0, 520.0, 0.050, 0.018), 0.000, 0.45)
-    add_at(out, bubble(240.0, 430.0, 0.055, 0.020), 0.065, 0.55)
+    add_at(out, bubble(300.0, 520.0, 0.050, 0.018), 0.000, 0.6)
+    add_at(out, bubble(240.0, 430.0, 0.055, 0.020), 0.065, 0.7)
     n = samples(0.22)
     gulp = osc(glide(190.0, 105.0, 0.09), n, ((1, 1.0), (2, 0.5), (3, 0.25)))
     gulp = svf(gulp, const(700.0), 0.9, 'low')
@@ -403,7 +403,7 @@ def cue_ham():
     thud = svf(white_noise(n, 601), const(500.0), 0.8, 'low')
     thud = times(thud, env_perc(n, 0.002, 0.012, 0.090))
     add_at(out, [a + 0.8 * b for a, b in zip(gulp, thud)], 0.150)
-    add_at(out, bubble(200.0, 360.0, 0.060, 0.022), 0.400, 0.35)
+    add_at(out, bubble(200.0, 360.0, 0.060, 0.022), 0.400, 0.45)
     return out
 
 
@@ -428,8 +428,11 @@ def short_term_rms(x):
     """RMS of the loudest LOUD_WINDOW slice (the whole sound if shorter)."""
     w = min(len(x), samples(LOUD_WINDOW))
     hop = max(1, samples(0.005))
-    best = 0.0
-    acc = sum(v * v for v in x[:w])
+    # A plain loop, not sum(): newer Pythons sum floats with compensation,
+    # which would move the gain by an ulp and the output by a sample now and then.
+    acc = 0.0
+    for v in x[:w]:
+        acc += v * v
     best = acc
     i = 0
     while i + w < len(x):
