@@ -72,49 +72,55 @@ def mirror(sprite):
 # ------------------------------------------------------------------ layout
 def place_hero(sh):
     walk = sheet_actors.hero_walk()          # 9 frames facing right
+    back = sheet_actors.hero_walk(left=True)
     for i, fr in enumerate(walk):
         sh.masked(i, 0, fr, what=f"hero R{i}")
-        sh.masked(8 - i, 2, mirror(fr), what=f"hero L{i}")
+        sh.masked(8 - i, 2, back[i], what=f"hero L{i}")
     for i, fr in enumerate(sheet_actors.hero_stand()):   # 6 frames
         sh.masked(i, 4, fr, what=f"hero stand{i}")
 
 
 def place_creatures(sh):
+    # each creature is drawn facing right; its left strip is the same art
+    # mirrored (lit from the top left all the same)
+    def both(fn):
+        return fn(left=True), fn()
+
     # kind 1: 6 frames; left cells x 0..240 and 660, right 300..600 (row 12)
-    fr = sheet_actors.rat()                  # facing left
+    lf, rf = both(sheet_actors.rat)
     for i, c in enumerate([0, 1, 2, 3, 4, 11]):
-        sh.masked(c, 12, fr[i], what=f"k1 L{i}")
+        sh.masked(c, 12, lf[i], what=f"k1 L{i}")
     for i, c in enumerate([5, 6, 7, 8, 9, 10]):
-        sh.masked(c, 12, mirror(fr[i]), what=f"k1 R{i}")
+        sh.masked(c, 12, rf[i], what=f"k1 R{i}")
     # kind 2: 8 frames; left row 10 cols 0..4 then row 20 cols 6..8
-    fr = sheet_actors.spider()
+    lf, rf = both(sheet_actors.spider)
     left = [(0, 10), (1, 10), (2, 10), (3, 10), (4, 10), (6, 20), (7, 20), (8, 20)]
     right = [(5, 10), (6, 10), (7, 10), (8, 10), (9, 10), (9, 20), (10, 20), (11, 20)]
     for i, (c, r) in enumerate(left):
-        sh.masked(c, r, fr[i], what=f"k2 L{i}")
+        sh.masked(c, r, lf[i], what=f"k2 L{i}")
     for i, (c, r) in enumerate(right):
-        sh.masked(c, r, mirror(fr[i]), what=f"k2 R{i}")
+        sh.masked(c, r, rf[i], what=f"k2 R{i}")
     # kind 3: 8 frames, cells 0..4,11,4,11 / 5..10,9,10: six pictures
-    fr = sheet_actors.roach()
+    lf, rf = both(sheet_actors.roach)
     for i, c in enumerate([0, 1, 2, 3, 4, 11]):
-        sh.masked(c, 14, fr[i], what=f"k3 L{i}")
+        sh.masked(c, 14, lf[i], what=f"k3 L{i}")
     for i, c in enumerate([5, 6, 7, 8, 9, 10]):
-        sh.masked(c, 14, mirror(fr[i]), what=f"k3 R{i}")
+        sh.masked(c, 14, rf[i], what=f"k3 R{i}")
     # kind 4: 5 frames, row 16
-    fr = sheet_actors.bat()
+    lf, rf = both(sheet_actors.bat)
     for i in range(5):
-        sh.masked(i, 16, fr[i], what=f"k4 L{i}")
-        sh.masked(5 + i, 16, mirror(fr[i]), what=f"k4 R{i}")
+        sh.masked(i, 16, lf[i], what=f"k4 L{i}")
+        sh.masked(5 + i, 16, rf[i], what=f"k4 R{i}")
     # kind 5: 8 frames in column 12, left rows 0..7, right rows 8..15
-    fr = sheet_actors.ghost()
+    lf, rf = both(sheet_actors.ghost)
     for i in range(8):
-        sh.masked(12, i, fr[i], below=False, what=f"k5 L{i}")
-        sh.masked(12, 8 + i, mirror(fr[i]), below=False, what=f"k5 R{i}")
+        sh.masked(12, i, lf[i], below=False, what=f"k5 L{i}")
+        sh.masked(12, 8 + i, rf[i], below=False, what=f"k5 R{i}")
     # kind 6: 6 frames, left column 12, right column 14, rows 16..21
-    fr = sheet_actors.snail()
+    lf, rf = both(sheet_actors.snail)
     for i in range(6):
-        sh.masked(12, 16 + i, fr[i], below=False, what=f"k6 L{i}")
-        sh.masked(14, 16 + i, mirror(fr[i]), below=False, what=f"k6 R{i}")
+        sh.masked(12, 16 + i, lf[i], below=False, what=f"k6 L{i}")
+        sh.masked(14, 16 + i, rf[i], below=False, what=f"k6 R{i}")
     # kind 7: the puff, row 18 cols 0..4
     for i, f in enumerate(sheet_actors.puff()):
         sh.masked(i, 18, f, what=f"k7 {i}")

@@ -8,6 +8,7 @@ import numpy as np
 from PIL import Image, ImageDraw
 
 SS = 4          # supersampling factor
+LIGHT = [-0.55, -0.65, 0.55]   # from the top left; x flips for mirrored art
 CELL = 60       # sheet cell size in pixels
 
 # ---------------------------------------------------------------- palette
@@ -157,7 +158,7 @@ class Canvas:
     def line(self, pts, width, col):
         self.paint(self.m_line(pts, width), col)
 
-    def shade(self, m, cx, cy, rx, ry, tones, light=(-0.55, -0.65, 0.55),
+    def shade(self, m, cx, cy, rx, ry, tones, light=None,
               cuts=(0.25, 0.62, 0.9)):
         """Paint mask m with tones (dark, base, light[, highlight]) chosen by
         the light on an ellipsoid centred at (cx, cy) with radii (rx, ry):
@@ -166,7 +167,7 @@ class Canvas:
         ny = (self.Y - cy) / ry
         r2 = np.clip(nx * nx + ny * ny, 0, 1)
         nz = np.sqrt(1 - r2)
-        lx, ly, lz = light
+        lx, ly, lz = light or LIGHT
         ln = math.sqrt(lx * lx + ly * ly + lz * lz)
         b = (nx * lx + ny * ly + nz * lz) / ln
         t = np.zeros(b.shape, np.int32)
