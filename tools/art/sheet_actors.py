@@ -3,6 +3,8 @@ Every function returns a list of (image, solid) pairs of 60x60 arrays."""
 
 import math
 
+import numpy as np
+
 import sheet_draw as sd
 from sheet_draw import Canvas
 
@@ -392,30 +394,187 @@ def snail(left=False):
 
 
 def puff():
-    return [_blob(["sm2", "sm3", "sm4"], 6 + 4 * i, 6 + 4 * i, -20 + 3 * i) for i in range(5)]
+    """Kind 7: the puff of smoke a destroyed creature leaves, 5 frames."""
+    rng = np.random.default_rng(77)
+    blobs = [(rng.uniform(0, 2 * math.pi), rng.uniform(0.3, 1.0), rng.uniform(0.6, 1.0))
+             for _ in range(12)]
+
+    def d(cv, i, p):
+        spread = [6, 12, 16, 19, 21][i]
+        size = [7.5, 10.0, 11.0, 9.0, 6.0][i]
+        rise = [0, 1, 3, 5, 8][i]
+        cx, cy = 30, 38 - rise
+        if i == 0:   # the pop: a bright burst inside the first cloud
+            for k in range(8):
+                a = k * math.pi / 4
+                cv.line([(cx, cy), (cx + 15 * math.cos(a), cy + 15 * math.sin(a))],
+                        2.0, "lt4")
+        for k, (a, r, sz) in enumerate(blobs):
+            if i >= 3 and k % 3 == 0:
+                continue   # the cloud breaks up
+            if i == 4 and k % 2 == 0:
+                continue
+            bx = cx + math.cos(a) * r * spread
+            by = cy + math.sin(a) * r * spread * 0.8
+            rad = size * sz
+            cv.shaded_ellipse(bx, by, rad, rad, ["sm1", "sm2", "sm3", "sm4"])
+        if i == 0:
+            cv.shaded_ellipse(cx, cy, 4, 4, ["lt3", "lt4", "lt5"])
+        if i == 1:
+            cv.ellipse(cx - 1, cy - 1, 2.5, 2.5, "lt4")
+    return _frames(5, d)
 
 
 def lift():
-    out = []
-    for i in range(3):
-        cv = Canvas()
-        cv.rect(1, 1, 59, 10, "wd3")
-        cv.ellipse(30, 20, 6 + i, 6, "mt2")
-        out.append(cv.down_masked())
-    return out
+    """Kind 20: a wooden platform on a geared post; its top is the cell's
+    top edge, where the hero's feet are. 3 frames: the gear turns a third
+    of a tooth per frame and a lamp blinks."""
+    def d(cv, i, p):
+        # post from the plank down into the gear
+        cv.rect(26, 8, 34, 30, "mt1")
+        cv.rect(27, 8, 29, 30, "mt3")
+        cv.rect(32.5, 8, 34, 30, "mt0")
+        # struts
+        cv.line([(6, 9), (27, 26)], 2.4, "mt1")
+        cv.line([(54, 9), (33, 26)], 2.4, "mt1")
+        cv.line([(6, 8.5), (26, 25.5)], 0.9, "mt3")
+        # gear, 8 teeth
+        gx, gy, rot = 30, 30, i * (360 / 8) / 3
+        teeth = cv.m_ellipse(gx, gy, 10, 10)
+        for k in range(8):
+            a = math.radians(rot + k * 45)
+            tx, ty = gx + 11.5 * math.cos(a), gy + 11.5 * math.sin(a)
+            teeth |= cv.m_ellipse(tx, ty, 2.6, 2.6)
+        cv.shade(teeth, gx, gy, 13, 13, ["mt1", "mt2", "mt3", "mt4"])
+        cv.shaded_ellipse(gx, gy, 5.5, 5.5, ["mt0", "mt1", "mt2"])
+        for k in range(4):
+            a = math.radians(rot + k * 90 + 22)
+            cv.ellipse(gx + 7.5 * math.cos(a), gy + 7.5 * math.sin(a), 1.3, 1.3, "mt0")
+        cv.ellipse(gx, gy, 2, 2, "mt4")
+        # plank: three boards with iron bands, top at y 1
+        cv.rect(1, 1, 59, 10, "wd2")
+        cv.rect(1, 1, 59, 3, "wd4")
+        cv.rect(1, 3, 59, 4, "wd3")
+        cv.rect(1, 9, 59, 10, "wd1")
+        for x in (20, 40):
+            cv.rect(x, 1.5, x + 0.8, 9, "wd1")
+        for x in (3, 51):
+            cv.rect(x, 1, x + 6, 10, "mt2")
+            cv.rect(x, 1, x + 6, 2.5, "mt4")
+            cv.ellipse(x + 3, 6, 1.1, 1.1, "mt0")
+        # signal lamp on the post
+        cv.ellipse(30, 14, 2.2, 2.2, ["lt4", "dg3", "lt2"][i])
+    return _frames(3, d)
 
 
 def energy():
-    return [_blob(["mg1", "mg2", "mg3"], 10 + i, 12, -10) for i in range(4)]
+    """Kind 21: an energy orb with a lightning bolt; 4 frames of pulse and
+    sparkle."""
+    def d(cv, i, p):
+        cx, cy = 30, 32
+        glow = [14.5, 16, 14.5, 13][i]
+        cv.ellipse(cx, cy, glow, glow, "mg1")
+        cv.shaded_ellipse(cx, cy, 12.5, 12.5, ["mg1", "mg2", "mg3", "mg4"],
+                          cuts=(0.1, 0.5, 0.85))
+        bolt = [(cx + 2, cy - 11), (cx - 6, cy + 1), (cx - 0.5, cy + 1),
+                (cx - 3, cy + 11), (cx + 6, cy - 2), (cx + 0.5, cy - 2), (cx + 4, cy - 11)]
+        cv.poly(bolt, "lt3")
+        cv.poly([(cx + 2, cy - 10), (cx - 4.5, cy), (cx - 1.5, cy), (cx + 2.8, cy - 10)], "lt5")
+        for k in range(2):
+            a = p + k * math.pi
+            sx, sy = cx + 17 * math.cos(a), cy + 17 * math.sin(a)
+            r = 3.5
+            cv.poly([(sx, sy - r), (sx + 1, sy - 1), (sx + r, sy), (sx + 1, sy + 1),
+                     (sx, sy + r), (sx - 1, sy + 1), (sx - r, sy), (sx - 1, sy - 1)], "mg4")
+    return _frames(4, d)
 
 
 def points():
-    return [_blob(["au2", "au3", "au4"], 12 - 4 * i, 12, -10) for i in range(3)]
+    """Kind 22: a gold coin turning (the game plays 0 1 2 1 0)."""
+    def d(cv, i, p):
+        cx, cy = 30, 32
+        rx = [13, 8.5, 3.0][i]
+        if i < 2:
+            cv.shaded_ellipse(cx + (1.5 if i else 2), cy, rx, 13, ["au0", "au1", "au1"])
+            cv.shaded_ellipse(cx, cy, rx, 13, ["au1", "au2", "au3", "au4"])
+            cv.shaded_ellipse(cx, cy, rx * 0.72, 9.5, ["au3", "au2", "au2"])
+            # an embossed star, squeezed with the coin
+            sq = rx / 13
+            pts = []
+            for k in range(10):
+                a = -math.pi / 2 + k * math.pi / 5
+                r = 6 if k % 2 == 0 else 2.6
+                pts.append((cx + r * math.cos(a) * sq, cy + r * math.sin(a)))
+            cv.poly(pts, "au4")
+            cv.line([(cx - rx * 0.55, cy - 8), (cx - rx * 0.75, cy - 3)], 1.1, "au4")
+        else:
+            cv.rect(cx - 3, cy - 13, cx + 3, cy + 13, "au2")
+            cv.rect(cx - 3, cy - 13, cx - 1, cy + 13, "au4")
+            cv.rect(cx + 1.5, cy - 13, cx + 3, cy + 13, "au1")
+        # glints
+        g = [(cx - 8, cy - 12), (cx + 5, cy - 14), (cx + 1, cy - 15)][i]
+        cv.poly([(g[0], g[1] - 4), (g[0] + 1, g[1] - 1), (g[0] + 4, g[1]), (g[0] + 1, g[1] + 1),
+                 (g[0], g[1] + 4), (g[0] - 1, g[1] + 1), (g[0] - 4, g[1]), (g[0] - 1, g[1] - 1)],
+                "lt5")
+    return _frames(3, d)
 
 
 def life():
-    return [_blob(["dg2", "dg3", "dg4"], 10 + i % 3, 10 + i % 3, -10) for i in range(8)]
+    """Kind 23: extra life, a red heart with the beaver's face; it beats and
+    the beaver blinks. 8 frames (also the display's life icon)."""
+    beat = [1.0, 1.1, 1.0, 1.06, 1.0, 1.0, 1.0, 1.0]
+    blink = [False, False, False, False, False, True, False, False]
+
+    def d(cv, i, p):
+        k = beat[i]
+        cx, cy = 30, 31
+        # heart: two lobes and a point
+        lobe = 8.6 * k
+        m = cv.m_ellipse(cx - 7.2 * k, cy - 5 * k, lobe, lobe)
+        m |= cv.m_ellipse(cx + 7.2 * k, cy - 5 * k, lobe, lobe)
+        m |= cv.m_poly([(cx - 15.4 * k, cy - 2.5 * k), (cx + 15.4 * k, cy - 2.5 * k),
+                        (cx, cy + 17 * k)])
+        cv.shade(m, cx - 2, cy - 2, 18 * k, 19 * k, ["dg1", "dg2", "dg3", "dg4"],
+                 cuts=(0.05, 0.45, 0.85))
+        cv.ellipse(cx - 9 * k, cy - 8 * k, 2.8, 2.0, "dg5", ang=-30)
+        # the beaver's face, front view
+        fy = cy + 1
+        for ex in (-6, 6):
+            cv.shaded_ellipse(cx + ex, fy - 6, 2.6, 2.6, ["bv0", "bv1", "bv2"])
+        cv.shaded_ellipse(cx, fy, 8, 7.5, ["bv1", "bv2", "bv3"])
+        cv.ellipse(cx, fy + 3, 4.5, 3.2, "bv4")
+        cv.ellipse(cx, fy + 0.8, 1.8, 1.3, "nose")
+        cv.rect(cx - 1.6, fy + 3, cx + 1.6, fy + 6.5, "outline")
+        cv.rect(cx - 1.2, fy + 3, cx + 1.2, fy + 6.0, "teeth")
+        for ex in (-3.5, 3.5):
+            if blink[i]:
+                cv.line([(cx + ex - 1.4, fy - 2.2), (cx + ex + 1.4, fy - 2.2)], 0.9, "outline")
+            else:
+                cv.ellipse(cx + ex, fy - 2.6, 1.3, 1.6, "pupil")
+                cv.ellipse(cx + ex - 0.4, fy - 3.2, 0.5, 0.5, "eye")
+    return _frames(8, d)
 
 
 def weapon():
-    return [_blob(["mt2", "mt3", "mt4"], 5, 16, -6 + i) for i in range(3)]
+    """Kind 24: a short sword; a glint runs along the blade. 3 frames."""
+    def d(cv, i, p):
+        # blade from the guard up to the point, diagonal
+        gx, gy = 21, 41
+        tx, ty = 47, 13
+        cv.poly([(gx - 2, gy - 3), (tx - 2, ty + 1), (tx + 1, ty - 1), (tx - 1, ty + 2),
+                 (gx + 3, gy + 2)], "mt3")
+        cv.poly([(gx - 2, gy - 3), (tx - 2, ty + 1), (tx - 0.5, ty + 0.5), (gx, gy - 0.5)], "mt5")
+        cv.line([(gx + 1, gy - 1), (tx - 2, ty + 2)], 0.8, "mt2")
+        # guard, grip, pommel
+        cv.line([(gx - 6, gy - 5), (gx + 5, gy + 6)], 3.2, "au2")
+        cv.line([(gx - 6, gy - 5.6), (gx + 5, gy + 5.4)], 1.1, "au4")
+        cv.line([(gx - 1, gy + 1), (gx - 7, gy + 7)], 3.4, "wd2")
+        cv.line([(gx - 1.5, gy + 0.5), (gx - 7.5, gy + 6.5)], 1.0, "wd4")
+        cv.shaded_ellipse(gx - 9, gy + 9, 2.8, 2.8, ["au1", "au2", "au4"])
+        # glint
+        t = [0.25, 0.55, 0.85][i]
+        sx, sy = gx + (tx - gx) * t, gy + (ty - gy) * t - 1
+        r = 5
+        cv.poly([(sx, sy - r), (sx + 1, sy - 1), (sx + r, sy), (sx + 1, sy + 1),
+                 (sx, sy + r), (sx - 1, sy + 1), (sx - r, sy), (sx - 1, sy - 1)], "eye")
+    return _frames(3, d)
