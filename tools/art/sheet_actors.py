@@ -32,7 +32,7 @@ HEAD = ["bv1", "bv2", "bv3"]
 
 
 def _beaver(cv, bob=0.0, near=(0.0, 0.0), far=(0.0, 0.0), arm_n=0.0, arm_f=0.0,
-            tail=0.0, eye="open", look=0.0, breath=0.0, head_dy=0.0, head_dx=0.0):
+            tail=0.0, eye="open", look=0.0, look_y=0.0, breath=0.0, head_dy=0.0, head_dx=0.0):
     """A young beaver standing upright, facing right; feet on y = 58.
     near/far: (dx, lift) of each foot; arm_*: swing in degrees (+ forward);
     tail: raise of the tail tip in px; look: pupil shift (-1 back .. 1 fwd)."""
@@ -42,16 +42,14 @@ def _beaver(cv, bob=0.0, near=(0.0, 0.0), far=(0.0, 0.0), arm_n=0.0, arm_f=0.0,
     _limb(cv, 31, by - 5, 7, 100 - arm_f, 4.0, "bv0", "bv1")
     # far leg and foot
     _leg(cv, 26, by + 10, far, "bv0", "bv1")
-    # tail: flat paddle trailing behind, cross-hatched
-    tp = [(19, by + 8), (12, by + 10 - tail * 0.4), (3, by + 9 - tail),
-          (1.5, by + 13 - tail), (5, by + 16 - tail * 0.7), (14, by + 16 - tail * 0.2),
-          (21, by + 14)]
-    tm = cv.m_poly(tp)
+    # tail: a broad flat paddle trailing behind, cross-hatched
+    ty = by + 13 - tail
+    tm = cv.m_poly([(21, by + 8), (12, ty - 2.5), (12, ty + 3.5), (21, by + 15)])
+    tm |= cv.m_ellipse(8.5, ty, 7.5, 4.3, ang=-tail * 2.5)
     cv.paint(tm, "tl1")
-    hatch = ((((cv.X + cv.Y) * 0.5) % 3.0) < 0.55) | ((((cv.X - cv.Y) * 0.5) % 3.0) < 0.55)
+    hatch = ((((cv.X + cv.Y) * 0.5) % 2.5) < 0.5) | ((((cv.X - cv.Y) * 0.5) % 2.5) < 0.5)
     cv.tint(tm & hatch, "tl0")
-    cv.tint(tm & cv.m_poly([(5, by + 10.5 - tail), (13, by + 11.5 - tail * 0.4),
-                            (12, by + 12.5 - tail * 0.4), (4, by + 12 - tail)]), "tl3")
+    cv.tint(tm & ~cv.m_ellipse(9, ty + 1.3, 7.5, 4.3, ang=-tail * 2.5) & (cv.X < 16), "tl3")
     # body
     brx, bry = 11.5 + breath * 0.6, 13.5 + breath * 0.4
     cv.shaded_ellipse(28.5, by, brx, bry, BODY)
@@ -83,8 +81,8 @@ def _beaver(cv, bob=0.0, near=(0.0, 0.0), far=(0.0, 0.0), arm_n=0.0, arm_f=0.0,
     if eye == "open":
         cv.ellipse(ex, ey, 2.9, 3.4, "outline")
         cv.ellipse(ex, ey, 2.2, 2.7, "eye")
-        cv.ellipse(ex + 0.7 + look * 0.9, ey + 0.3, 1.5, 1.9, "pupil")
-        cv.ellipse(ex + 0.1 + look * 0.9, ey - 0.7, 0.6, 0.6, "eye")
+        cv.ellipse(ex + 0.7 + look * 0.9, ey + 0.3 + look_y, 1.5, 1.9, "pupil")
+        cv.ellipse(ex + 0.1 + look * 0.9, ey - 0.7 + look_y, 0.6, 0.6, "eye")
     elif eye == "half":
         cv.ellipse(ex, ey + 0.6, 2.9, 2.5, "outline")
         cv.ellipse(ex, ey + 1.0, 2.2, 1.6, "eye")
@@ -151,7 +149,7 @@ def _stand_poses():
         dict(still, breath=1.0, bob=-0.5, eye="closed"),
         dict(still, breath=0.5, tail=4.0, arm_n=-5),
         dict(still, breath=0.0, look=-1.6, head_dx=-1.0, arm_n=-20),
-        dict(still, breath=0.5, look=1.2, head_dy=-1.0, eye="half"),
+        dict(still, breath=0.5, look=1.0, look_y=-1.0, head_dy=-1.0, arm_n=10),
     ]
 
 

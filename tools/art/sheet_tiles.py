@@ -63,8 +63,8 @@ def bg():
 
 
 def wall():
-    return bricks(30, 15, "st5", "st2", "st7", "st4", "st6", seed=11,
-                  mortar_w=2, speck_p=0.08)
+    return bricks(30, 15, "ws4", "ws1", "ws6", "ws3", "ws5", seed=11,
+                  mortar_w=2, speck_p=0.07)
 
 
 def _bg_canvas(w=60, h=60):
@@ -155,9 +155,6 @@ def t_cask():
     cv.rect(55, 86, 65, 92, "mt2")
     cv.rect(58, 92, 62, 100, "mt1")
     cv.rect(53, 84, 67, 86, "mt3")
-    # chalk mark: a vintage number
-    cv.line([(44, 40), (52, 30), (52, 50)], 1.3, "st6")
-    cv.line([(60, 32), (70, 32), (62, 50)], 1.3, "st6")
     out = cv.down_opaque()
     return out[:60, :60], out[:60, 60:], out[60:, :60], out[60:, 60:]
 
@@ -189,13 +186,13 @@ def t_pipe_v(cv, valve=False):
         cv.ellipse(x, 27.5, 0.9, 0.9, "st7")
     if valve:
         cv.rect(38, 14, 46, 19, "st4")
-        cv.ellipse(48, 16.5, 9, 9, "rd1")
+        cv.ellipse(48, 16.5, 9, 9, "rd0")
         cv.ellipse(48, 16.5, 6.5, 6.5, "bg1")
-        cv.line([(41.5, 16.5), (54.5, 16.5)], 1.8, "rd1")
-        cv.line([(48, 10), (48, 23)], 1.8, "rd1")
-        cv.ellipse(48, 16.5, 2.2, 2.2, "rd2")
+        cv.line([(41.5, 16.5), (54.5, 16.5)], 1.8, "rd0")
+        cv.line([(48, 10), (48, 23)], 1.8, "rd0")
+        cv.ellipse(48, 16.5, 2.2, 2.2, "rd1")
         m = cv.m_ellipse(48, 16.5, 9, 9) & ~cv.m_ellipse(48, 16.5, 7.8, 7.8) & (cv.Y < 15) & (cv.X < 49)
-        cv.tint(m, "rd2")
+        cv.tint(m, "rd1")
         # a gauge lower down
         cv.rect(38, 44, 42, 47, "st4")
         cv.ellipse(47, 45.5, 5, 5, "st4")
@@ -288,12 +285,12 @@ def t_rack(cv):
     for y in (0, 20, 40):
         for x in (0, 20, 40):
             cv.ellipse(x + 10, y + 10, 7, 7, "bg0")
-            cv.ellipse(x + 10, y + 10, 5.5, 5.5, ["gr1", "gr0", "dg1"][(x // 20 + y // 20) % 3])
-            cv.ellipse(x + 8.5, y + 8.5, 1.5, 1.5, "gr2" if (x + y) % 40 else "dg2")
-            cv.ellipse(x + 10, y + 10, 2, 2, "wd1")
+            cv.ellipse(x + 10, y + 10, 5.5, 5.5, ["gr0", "dm1", "dg0"][(x // 20 + y // 20) % 3])
+            cv.ellipse(x + 8.5, y + 8.5, 1.3, 1.3, "dm3")
+            cv.ellipse(x + 10, y + 10, 1.8, 1.8, "wd0")
     for k in range(-3, 4):
-        cv.line([(k * 20, 0), (k * 20 + 60, 60)], 2.2, "wd2")
-        cv.line([(k * 20 + 60, 0), (k * 20, 60)], 2.2, "wd1")
+        cv.line([(k * 20, 0), (k * 20 + 60, 60)], 2.0, "wd1")
+        cv.line([(k * 20 + 60, 0), (k * 20, 60)], 2.0, "wd0")
 
 
 def t_sacks(cv):
@@ -426,7 +423,7 @@ def t_jar(cv):
     cv.rect(22, 12, 38, 16, "cl2")
     cv.rect(22, 12, 38, 13, "cl3")
     for y in (36, 40):
-        cv.tint(cv.m_rect(0, y, 60, y + 1), "cl0")
+        cv.tint(cv.m_rect(0, y, 60, y + 1) & m, "cl0")
     cv.line([(20, 38), (24, 35), (28, 38), (32, 35), (36, 38), (40, 35)], 0.8, "wd3")
 
 
@@ -616,11 +613,12 @@ def a_stream(cv, f):
 def a_vat(cv, f):
     """'m': a tub of green brew that bubbles."""
     rng = np.random.default_rng(41)
-    cv.poly([(6, 30), (54, 30), (50, 60), (10, 60)], "wd2")
+    tub = cv.m_poly([(6, 30), (54, 30), (50, 60), (10, 60)])
+    cv.paint(tub, "wd2")
     for k, x in enumerate(range(6, 54, 6)):
-        cv.tint(cv.m_rect(x, 30, x + 0.8, 60), "wd1")
-    cv.rect(6, 36, 54, 39, "mt1")
-    cv.rect(6, 52, 54, 55, "mt1")
+        cv.tint(cv.m_rect(x, 30, x + 0.8, 60) & tub, "wd1")
+    cv.tint(cv.m_rect(6, 36, 54, 39) & tub, "mt1")
+    cv.tint(cv.m_rect(6, 52, 54, 55) & tub, "mt1")
     cv.ellipse(30, 30, 24, 5, "wd1")
     cv.ellipse(30, 30.5, 21, 3.8, "gr1")
     cv.ellipse(27, 30, 12, 2, "gr2")
