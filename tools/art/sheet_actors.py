@@ -238,7 +238,7 @@ def spider(left=False):
             cv.line([(x0, y0), (kx, ky), (fx, 57 - lift)], w, col)
         # far legs
         for k, (reach, off) in enumerate(((-14, 0.0), (-6, 1.6), (7, 3.2), (15, 4.8))):
-            leg(33 + k * 0.5, by + 1, reach, p + off + math.pi, "sp0", 1.7)
+            leg(33 + k * 0.5, by + 1, reach, p + off + math.pi, "sp1", 1.7)
         # abdomen behind, thorax in front
         cv.shaded_ellipse(24, by - 4, 11.5, 10, ["sp1", "sp2", "sp3", "sp4"])
         cv.tint(cv.m_ellipse(24, by - 6, 2.2, 4.5), "dg3")            # red mark
@@ -252,7 +252,7 @@ def spider(left=False):
         cv.line([(42, by + 4), (43.5, by + 7)], 1.3, "sp0")
         # near legs
         for k, (reach, off) in enumerate(((-16, 0.8), (-8, 2.4), (8, 4.0), (17, 5.6))):
-            leg(35 + k * 0.5, by + 2, reach, p + off, "sp2", 2.0)
+            leg(35 + k * 0.5, by + 2, reach, p + off, "sp3", 2.0)
     return _frames(8, d)
 
 

@@ -65,8 +65,8 @@ _ramp("au", ["5a3a08", "8a5a10", "c8901c", "f0c040", "fff0a0"])
 _ramp("rd", ["4a1410", "7a2218", "b03a28", "e06a48"])   # brick red
 _ramp("cl", ["3a2e22", "5a4a38", "7a6850", "a08c6c"])   # clay / jars
 _ramp("cw", ["5a5e66", "8a8e96", "b4b8c0"])            # cobweb
-_ramp("ws", ["1e1a18", "2a2420", "363029", "433b33", "50463c", "5e5246",
-             "6e6154"])                                 # warm wall stone
+_ramp("ws", ["1a1817", "262220", "322d2a", "3e3833", "4a433d", "585049",
+             "685f56"])                                 # warm wall stone
 _ramp("rk", ["1e1a14", "2e2820", "40382c"])            # roots / earth
 
 assert len(_PAL) <= 256, len(_PAL)
