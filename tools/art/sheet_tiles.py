@@ -232,7 +232,7 @@ def t_cobweb(cv):
     spokes = [0, 22, 45, 68, 90]
     for a in spokes:
         r = math.radians(a)
-        cv.line([(0, 0), (46 * math.cos(r), 46 * math.sin(r))], 0.7, "cw0")
+        cv.line([(0, 0), (46 * math.cos(r), 46 * math.sin(r))], 1.0, "cw0")
     for k, rr in enumerate((9, 17, 26, 35)):
         pts = []
         for j, a in enumerate(spokes):
@@ -248,8 +248,8 @@ def t_cobweb(cv):
                 sag = math.sin(t * math.pi) * 2.5
                 fine.append((mx - sag * 0.7, my - sag * 0.7))
         fine.append(pts[-1])
-        cv.line(fine, 0.6, "cw1" if k < 2 else "cw0")
-    cv.line([(34, 34), (40, 46)], 0.5, "cw0")
+        cv.line(fine, 1.0, "cw0" if k < 2 else "st6")
+    cv.line([(34, 34), (40, 46)], 0.8, "st6")
     cv.ellipse(40, 47.5, 1.4, 1.6, "st4")   # a tiny dead spider
 
 
@@ -280,17 +280,24 @@ def t_shelf(cv, kind):
 
 
 def t_rack(cv):
-    """Wine rack: a lattice with bottle ends."""
+    """'I': a wine rack, square cubbies each holding a bottle end-on.
+    The frame runs through the cell edges so racks stack in any direction."""
     cv.rect(0, 0, 60, 60, "wd0")
     for y in (0, 20, 40):
         for x in (0, 20, 40):
-            cv.ellipse(x + 10, y + 10, 7, 7, "bg0")
-            cv.ellipse(x + 10, y + 10, 5.5, 5.5, ["gr0", "dm1", "dg0"][(x // 20 + y // 20) % 3])
-            cv.ellipse(x + 8.5, y + 8.5, 1.3, 1.3, "dm3")
-            cv.ellipse(x + 10, y + 10, 1.8, 1.8, "wd0")
-    for k in range(-3, 4):
-        cv.line([(k * 20, 0), (k * 20 + 60, 60)], 2.0, "wd1")
-        cv.line([(k * 20 + 60, 0), (k * 20, 60)], 2.0, "wd0")
+            cv.rect(x + 2, y + 2, x + 18, y + 18, "bg0")
+            cv.rect(x + 2, y + 2, x + 18, y + 3, "wd0")
+            k = (x // 20 + 2 * (y // 20)) % 4
+            glass = ["gr0", "dm1", "dg0", "gr0"][k]
+            cv.ellipse(x + 10, y + 11, 6.5, 6.5, "outline")
+            cv.ellipse(x + 10, y + 11, 5.8, 5.8, glass)
+            cv.ellipse(x + 10, y + 11, 2.2, 2.2, "bg0")
+            cv.ellipse(x + 7.6, y + 8.6, 1.3, 1.3, "dm3")
+    for v in (0, 20, 40):
+        cv.rect(v, 0, v + 2, 60, "wd1")
+        cv.rect(v + 18, 0, v + 20, 60, "wd0")
+        cv.rect(0, v + 18, 60, v + 20, "wd1")
+        cv.rect(0, v + 18, 60, v + 18.8, "wd2")
 
 
 def t_sacks(cv):
@@ -365,8 +372,9 @@ def t_bucket(cv):
     # broom leaning against the wall
     cv.line([(44, 4), (36, 44)], 2.2, "wd2")
     cv.poly([(32, 42), (41, 42), (46, 60), (28, 60)], "cl2")
+    broom = cv.m_poly([(32, 42), (41, 42), (46, 60), (28, 60)])
     for x in range(30, 46, 3):
-        cv.line([(x + 3, 44), (x + 1, 59)], 0.6, "cl1")
+        cv.tint(cv.m_line([(x + 1.5, 45), (x + 0.5, 59)], 1.0) & broom, "cl1")
     cv.rect(32, 42, 41, 45, "wd1")
     # bucket
     cv.poly([(8, 38), (28, 38), (26, 60), (10, 60)], "mt1")
