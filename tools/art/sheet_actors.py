@@ -99,8 +99,10 @@ def _limb(cv, x, y, length, ang, w, dark, light, hand=None):
     import math as _m
     a = _m.radians(ang)
     ex, ey = x + length * _m.cos(a), y + length * _m.sin(a)
-    cv.line([(x, y), (ex, ey)], w + 1.2, "outline")
-    cv.ellipse(ex, ey, w * 0.62 + 0.6, w * 0.62 + 0.6, "outline")
+    # outline only along the lower side and round the paw, so the arm
+    # reads over the belly without looking like a cut-out
+    cv.line([(x + 0.6, y + 0.7), (ex + 0.6, ey + 0.7)], w, "bv0")
+    cv.ellipse(ex + 0.3, ey + 0.4, w * 0.62 + 0.5, w * 0.62 + 0.5, "outline")
     cv.line([(x, y), (ex, ey)], w, dark)
     cv.line([(x - 0.5, y - 0.6), (ex - 0.5, ey - 0.6)], w * 0.45, light)
     cv.ellipse(ex, ey, w * 0.62, w * 0.62, hand or light)
