@@ -297,20 +297,31 @@ def bat(left=False):
         return lit_left(bat)
 
     def d(cv, i, p):
-        flap = [1.0, 0.35, -0.5, -1.0, 0.1][i]       # wing tip height
+        flap = [1.0, 0.4, -0.4, -0.9, 0.2][i]       # wing raise, -1..1
         by = 28 + [0, 1, 2, 1, 0][i]
         bx = 30
-        tip = by - 16 * flap
-        for side, col in ((0, "bt1"), (1, "bt2")):
-            xs = -1 if side == 0 else 1
-            sx = bx + xs * 3
-            w = [(sx, by - 3), (bx + xs * 12, tip + 2 - 4 * flap * 0.3),
-                 (bx + xs * 25, tip), (bx + xs * 21, tip + 6 + 2 * abs(flap)),
-                 (bx + xs * 16, by + 2 - 4 * flap), (bx + xs * 11, by + 3 - 2 * flap),
-                 (sx, by + 4)]
-            cv.poly(w, col)
-            cv.line([(sx, by - 2), (bx + xs * 12, tip + 2 - 1.2 * flap),
-                     (bx + xs * 25, tip)], 1.2, "bt3")
+        th = math.radians(48 * flap)
+        for xs, col, bone in ((-1, "bt1", "bt2"), (1, "bt2", "bt3")):
+            sx, sy = bx + xs * 3, by - 2
+            ex, ey = sx + xs * 10 * math.cos(th), sy - 10 * math.sin(th)
+            tips = []
+            for da, ln in ((12, 15), (-22, 13), (-58, 11)):
+                a2 = th + math.radians(da)
+                tips.append((ex + xs * ln * math.cos(a2), ey - ln * math.sin(a2)))
+            body = (bx + xs * 2, by + 5)
+            poly = [(sx, sy), (ex, ey)]
+            prev = tips[0]
+            poly.append(prev)
+            for nxt in tips[1:] + [body]:
+                mx, my = (prev[0] + nxt[0]) / 2, (prev[1] + nxt[1]) / 2
+                # scallop: pull the edge between two fingers towards the elbow
+                poly.append((mx + (ex - mx) * 0.3, my + (ey - my) * 0.3))
+                poly.append(nxt)
+                prev = nxt
+            cv.poly(poly, col)
+            cv.line([(sx, sy), (ex, ey)], 1.4, bone)
+            for tx, ty in tips:
+                cv.line([(ex, ey), (tx, ty)], 0.9, bone)
         cv.shaded_ellipse(bx, by + 1, 6, 7.5, ["bt1", "bt2", "bt3"])
         # head with ears, facing right
         cv.shaded_ellipse(bx + 5, by - 5, 4.5, 4.2, ["bt1", "bt2", "bt3"])
