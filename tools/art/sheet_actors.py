@@ -235,26 +235,26 @@ def spider(left=False):
         def leg(x0, y0, reach, ph, col, w):
             fx = x0 + reach + 3.0 * math.cos(ph)
             lift = max(0.0, math.sin(ph)) * 3.0
-            kx = x0 + reach * 0.55
-            ky = y0 - 11 - lift * 0.5
+            kx = x0 + reach * 0.7
+            ky = y0 - 13 - lift * 0.7 + abs(reach) * 0.15
             cv.line([(x0, y0), (kx, ky), (fx, 57 - lift)], w, col)
         # far legs
-        for k, (reach, off) in enumerate(((-14, 0.0), (-6, 1.6), (7, 3.2), (15, 4.8))):
-            leg(33 + k * 0.5, by + 1, reach, p + off + math.pi, "sp1", 1.7)
+        for k, (reach, off) in enumerate(((-20, 0.0), (-10, 1.6), (8, 3.2), (18, 4.8))):
+            leg(34 + k * 0.6, by + 1, reach, p + off + math.pi, "sp1", 1.7)
         # abdomen behind, thorax in front
-        cv.shaded_ellipse(24, by - 4, 11.5, 10, ["sp1", "sp2", "sp3", "sp4"])
-        cv.tint(cv.m_ellipse(24, by - 6, 2.2, 4.5), "dg3")            # red mark
-        cv.tint(cv.m_ellipse(24, by - 6, 1.0, 2.8), "dg4")
-        cv.shaded_ellipse(37, by + 1, 6.5, 5.5, ["sp1", "sp2", "sp3"])
+        cv.shaded_ellipse(21, by - 7, 10, 8.5, ["sp1", "sp2", "sp3", "sp4"])
+        cv.tint(cv.m_ellipse(20, by - 9, 2.0, 4.0, ang=-20), "dg3")     # red mark
+        cv.tint(cv.m_ellipse(20, by - 9, 0.9, 2.4, ang=-20), "dg4")
+        cv.shaded_ellipse(35, by, 6.5, 5.5, ["sp1", "sp2", "sp3"])
         # eyes
-        for ex, ey in ((41.5, by - 1.2), (43, by + 0.8), (39.5, by - 2.5)):
+        for ex, ey in ((39.5, by - 2.2), (41, by - 0.2), (37.5, by - 3.3)):
             cv.ellipse(ex, ey, 1.1, 1.1, "dg3")
-        cv.ellipse(41.2, by - 1.6, 0.5, 0.5, "dg5")
+        cv.ellipse(39.2, by - 2.6, 0.5, 0.5, "dg5")
         # fangs
-        cv.line([(42, by + 4), (43.5, by + 7)], 1.3, "sp0")
+        cv.line([(40, by + 3), (41.5, by + 6)], 1.3, "sp0")
         # near legs
-        for k, (reach, off) in enumerate(((-16, 0.8), (-8, 2.4), (8, 4.0), (17, 5.6))):
-            leg(35 + k * 0.5, by + 2, reach, p + off, "sp3", 2.0)
+        for k, (reach, off) in enumerate(((-22, 0.8), (-12, 2.4), (9, 4.0), (20, 5.6))):
+            leg(35 + k * 0.6, by + 2, reach, p + off, "sp3", 2.0)
     return _frames(8, d)
 
 
