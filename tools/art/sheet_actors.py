@@ -96,9 +96,8 @@ def _beaver(cv, bob=0.0, near=(0.0, 0.0), far=(0.0, 0.0), arm_n=0.0, arm_f=0.0,
 
 
 def _limb(cv, x, y, length, ang, w, dark, light, hand=None):
-    import math as _m
-    a = _m.radians(ang)
-    ex, ey = x + length * _m.cos(a), y + length * _m.sin(a)
+    a = math.radians(ang)
+    ex, ey = x + length * math.cos(a), y + length * math.sin(a)
     # outline only along the lower side and round the paw, so the arm
     # reads over the belly without looking like a cut-out
     cv.line([(x + 0.6, y + 0.7), (ex + 0.6, ey + 0.7)], w, "bv0")

@@ -20,6 +20,8 @@ Animated: 'B' dripping pipe, 'L' candle, 'C' wall fan, 'E' the exit,
   'o' wall clock, 'a' stove fire, 'd' glowing embers.
 """
 
+import math
+
 import numpy as np
 
 from sheet_draw import C, Canvas
@@ -42,8 +44,7 @@ def bricks(bw, bh, base, mortar, light, dark, speck, seed, offset=None,
     xs = (x + (row % 2) * offset) % bw
     ys = y % bh
     # per-brick tone jitter: some bricks a step lighter or darker
-    nb = 60 // bw + 2
-    jit = rng.integers(0, 6, size=(60 // bh + 1, nb))
+    jit = rng.integers(0, 6, size=(60 // bh + 1, 60 // bw + 2))
     bid = ((x + (row % 2) * offset) // bw) % (60 // bw)
     j = jit[row, bid]
     sp = rng.random((60, 60))
@@ -51,7 +52,7 @@ def bricks(bw, bh, base, mortar, light, dark, speck, seed, offset=None,
     a[(sp < speck_p)] = C(speck)
     a[(sp > 1 - speck_p * 0.6)] = C(dark)
     a[(ys == mortar_w) & (xs > mortar_w)] = C(light)             # lit top edge
-    a[(xs == mortar_w) & (ys > mortar_w)] = C(light) if light != base else a[(xs == mortar_w) & (ys > mortar_w)]
+    a[(xs == mortar_w) & (ys > mortar_w)] = C(light)             # lit left edge
     a[(ys == bh - 1) & (xs > mortar_w)] = C(dark)                # shaded bottom
     a[(ys < mortar_w) | (xs < mortar_w)] = C(mortar)
     return a
@@ -104,9 +105,6 @@ def star(cv, x, y, r, col):
 def cyl_v(cv, x0, x1, y0, y1, tones):
     """A vertical cylinder (pipe, post), lit from the left."""
     w = x1 - x0
-    n = len(tones)
-    for k, t in enumerate(tones):
-        pass
     bands = [(0.0, 0.12, tones[1]), (0.12, 0.38, tones[2]), (0.38, 0.7, tones[1]),
              (0.7, 1.0, tones[0])]
     for a, b, t in bands:
@@ -228,7 +226,6 @@ def t_barrel(cv):
 
 def t_cobweb(cv):
     """Cobweb in the top-left corner."""
-    import math
     spokes = [0, 22, 45, 68, 90]
     for a in spokes:
         r = math.radians(a)
@@ -331,7 +328,6 @@ def t_lamp(cv, level=1):
 
 
 def t_roots(cv):
-    import math
     rng = np.random.default_rng(5)
     cv.rect(0, 0, 60, 4, "rk1")
     for k in range(7):
@@ -436,7 +432,6 @@ def t_jar(cv):
 
 
 def t_onions(cv):
-    import math
     pts = [(10 + 40 * t, 2 + 8 * math.sin(t * math.pi)) for t in np.linspace(0, 1, 9)]
     cv.line(pts, 1.2, "cl2")
     cv.rect(8, 0, 12, 3, "mt1")
@@ -507,7 +502,6 @@ def a_candle(cv, f):
 
 def a_fan(cv, f):
     """'C': a ventilation fan in the wall, turning."""
-    import math
     cv.rect(4, 4, 56, 56, "st3")
     cv.rect(4, 4, 56, 5, "st5")
     cv.rect(4, 4, 5, 56, "st5")
@@ -528,7 +522,6 @@ def a_fan(cv, f):
 
 def a_exit(cv, f):
     """'E': the way out, an open arched door full of warm light."""
-    import math
     glow(cv, 30, 34, 34, ("wd0", "wd1", "wd2"))
     # stone arch frame
     outer = cv.m_rect(8, 22, 52, 60) | cv.m_ellipse(30, 22, 22, 20)
@@ -620,7 +613,6 @@ def a_stream(cv, f):
 
 def a_vat(cv, f):
     """'m': a tub of green brew that bubbles."""
-    rng = np.random.default_rng(41)
     tub = cv.m_poly([(6, 30), (54, 30), (50, 60), (10, 60)])
     cv.paint(tub, "wd2")
     for k, x in enumerate(range(6, 54, 6)):
@@ -649,7 +641,6 @@ def a_spark(cv, f):
     cv.rect(31.5, 33, 35, 36, "au2")
     cx, cy = 34, 38
     glow(cv, cx, cy, [14, 9][f], ("bg4", "mg0"))
-    import math
     for k in range(6):
         a = math.radians(k * 60 + f * 30)
         ln = [8, 5][f] * (1.2 if k % 2 else 0.8)
@@ -661,7 +652,6 @@ def a_spark(cv, f):
 
 def a_clock(cv, f):
     """'o': a wall clock; the pendulum swings."""
-    import math
     cv.rect(18, 4, 42, 58, "wd1")
     cv.rect(18, 4, 20, 58, "wd2")
     cv.rect(20, 30, 40, 54, "wd0")
