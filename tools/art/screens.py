@@ -1,0 +1,568 @@
+"""Every picture of the game except the sprite sheet.
+
+build_all() returns {file name: PIL 'P' image}.  All randomness is seeded, so
+the output is the same on every run.
+"""
+import math
+import os
+import sys
+
+import numpy as np
+from PIL import Image, ImageDraw
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import screens_beaver as bv  # noqa: E402
+from screens_lib import (Canvas, mix, outline_rgba, rgb, shade, side_by_side,  # noqa: E402
+                         split_masked, to_p, to_p_group)
+from screens_tex import (apply_light, bricks, dilate, planks, radial_light,  # noqa: E402
+                         to_img, vgradient)
+
+BOLD = "DejaVuSans-Bold.ttf"
+SANS = "DejaVuSans.ttf"
+ROUND = "Comfortaa-Bold.ttf"
+
+WOOD_D = rgb("#3b2516")
+WOOD = rgb("#5c3a21")
+WOOD_M = rgb("#8a5a33")
+WOOD_L = rgb("#b9824a")
+BRASS = rgb("#c89a4a")
+BRASS_L = rgb("#f0d08a")
+BRASS_D = rgb("#6e4e22")
+AMBER = rgb("#ffd27a")
+PLAQUE = rgb("#24160d")
+
+# Menu geometry: item panel origin, band height and caption start.
+MENU_ORG = 34
+BAND = 51
+PANEL_W, PANEL_H = 289, 204
+CAPTION_X = 92
+MENU_ITEMS = ["Новая игра", "Опции", "Про это", "Выход"]
+
+
+# --------------------------------------------------------------------------
+# small shared pieces
+
+def nail(c, x, y, r=2.2):
+    c.circle(x, y, r + 0.8, fill=rgb("#1a100a"))
+    c.circle(x, y, r, fill=rgb("#7c6a55"))
+    c.circle(x - r * 0.35, y - r * 0.35, r * 0.45, fill=rgb("#c8b89a"))
+
+
+def plaque(c, box, r=6):
+    """Dark wooden board with a bevelled edge and four nails, for HUD text."""
+    x0, y0, x1, y1 = box
+    c.rrect((x0 - 2, y0 - 2, x1 + 2, y1 + 2), r + 2, fill=rgb("#120a05"))
+    c.rrect(box, r, fill=WOOD_M)
+    c.rrect((x0 + 2, y0 + 2, x1, y1), r, fill=WOOD_D)
+    c.rrect((x0 + 4, y0 + 4, x1 - 3, y1 - 3), max(1, r - 3), fill=PLAQUE)
+    for (nx, ny) in ((x0 + 7, y0 + 7), (x1 - 7, y0 + 7), (x0 + 7, y1 - 7), (x1 - 7, y1 - 7)):
+        nail(c, nx, ny, 1.8)
+
+
+def star_points(cx, cy, r_out, r_in, n=5, rot=-90.0, sx=1.0):
+    pts = []
+    for i in range(2 * n):
+        r = r_out if i % 2 == 0 else r_in
+        a = math.radians(rot + 180.0 * i / n)
+        pts.append((cx + sx * r * math.cos(a), cy + r * math.sin(a)))
+    return pts
+
+
+def moon(c, cx, cy, r, sky):
+    c.circle(cx, cy, r * 1.6, fill=mix(sky, (255, 240, 200), 0.08))
+    c.circle(cx, cy, r * 1.25, fill=mix(sky, (255, 240, 200), 0.16))
+    c.circle(cx, cy, r, fill=rgb("#fff3c4"))
+    c.circle(cx - r * 0.3, cy + r * 0.25, r * 0.18, fill=rgb("#e8d49a"))
+    c.circle(cx + r * 0.3, cy - r * 0.2, r * 0.12, fill=rgb("#e8d49a"))
+    c.circle(cx + r * 0.1, cy + r * 0.45, r * 0.1, fill=rgb("#e8d49a"))
+
+
+# --------------------------------------------------------------------------
+# play screen: frame, energy gauge, weapon icon, face
+
+FRAME_VIEW = (62, 20, 742, 500)     # the window onto the cellar
+GAUGE_SLOT = (0, 250, 70, 432)      # where the energy tube shows through the wall
+LEVEL_PLAQUE = (352, 30, 486, 66)
+NAME_PLAQUE = (252, 504, 446, 568)
+LIVES_SHELF = (326, 532, 646, 600)
+
+
+def frame_opening():
+    m = Image.new("L", (800, 600), 0)
+    d = ImageDraw.Draw(m)
+    d.rounded_rectangle(FRAME_VIEW, radius=26, fill=255)
+    d.rectangle(GAUGE_SLOT, fill=255)
+    # the level plaque hangs into the view from the top beam
+    x0, y0, x1, y1 = LEVEL_PLAQUE
+    d.rounded_rectangle((x0 - 6, 0, x1 + 6, y1 + 4), radius=8, fill=0)
+    return np.array(m) > 0
+
+
+def draw_ramka():
+    W, H = 800, 600
+    opening = frame_opening()
+    wall = bricks(W, H, 101, base=(56, 58, 70))
+    wall = apply_light(wall, radial_light(W, H, 60, 40, 500, 0.5), amount=0.4)
+    solid = ~opening
+    # bevelled wooden beam around the opening
+    d2 = dilate(opening, 2)
+    d5 = dilate(opening, 5)
+    d11 = dilate(opening, 11)
+    d13 = dilate(opening, 13)
+    wood = planks(W, H, 102, ph=600, base=(96, 62, 36), grain=0.5)
+    img = wall.copy()
+    ring = d13 & solid
+    img[ring] = np.array([20, 13, 8])
+    ring = d11 & solid
+    img[ring] = wood[ring]
+    ring = d5 & solid
+    img[ring] = wood[ring] * 1.3
+    ring = d2 & solid
+    img[ring] = np.array([14, 9, 6])
+    base = to_img(img)
+
+    c = Canvas(W, H, ss=3)
+    # level plaque on chains from the top beam
+    x0, y0, x1, y1 = LEVEL_PLAQUE
+    for x in (x0 + 14, x1 - 14):
+        for y in range(2, y0, 6):
+            c.ellipse((x - 2, y, x + 2, y + 6), outline=rgb("#9a9a9a"), width=1.2)
+    plaque(c, LEVEL_PLAQUE, r=5)
+    # bottom: plaque for name and score, shelf for spare lives
+    plaque(c, NAME_PLAQUE, r=7)
+    lx0, ly0, lx1, ly1 = LIVES_SHELF
+    c.rrect((lx0 - 3, ly0 - 3, lx1 + 3, ly1 + 6), 8, fill=rgb("#120a05"))
+    c.rrect((lx0, ly0, lx1, ly1 + 6), 6, fill=WOOD_D)
+    c.rect((lx0 + 5, ly0 + 5, lx1 - 5, ly1), fill=rgb("#140d09"))
+    c.rect((lx0 + 5, ly1 - 8, lx1 - 5, ly1), fill=WOOD)
+    for x in range(lx0 + 8, lx1, 60):
+        nail(c, x + 1, ly1 - 4, 1.6)
+    # weapon bracket on the right wall: the icon hangs here when armed
+    c.rrect((744, 236, 796, 330), 8, fill=rgb("#120a05"))
+    c.rrect((747, 239, 793, 327), 6, fill=rgb("#3a3a42"))
+    c.rrect((751, 243, 789, 323), 4, fill=rgb("#24242a"))
+    for y in (252, 314):
+        nail(c, 770, y, 2.4)
+    # burrow hole in the lower left corner, where the face peeks out
+    c.ellipse((86, 512, 176, 596), fill=rgb("#120a05"))
+    c.ellipse((90, 516, 172, 594), fill=rgb("#07060a"))
+    c.ellipse((96, 524, 166, 594), fill=rgb("#040406"))
+    # corner lamps: warm light on the stone
+    for (lx, ly) in ((30, 30), (770, 30)):
+        c.circle(lx, ly, 10, fill=rgb("#2a1a0c"))
+        c.circle(lx, ly, 7, fill=AMBER)
+        c.circle(lx - 2, ly - 2, 3, fill=rgb("#fff3c8"))
+    deco = c.down_rgba()
+    out = base.convert("RGBA")
+    out.alpha_composite(deco)
+    arr = np.array(out)
+    arr[..., 3] = np.where(opening, 0, 255)
+    im, mask = split_masked(Image.fromarray(arr, "RGBA"))
+    return side_by_side(im, mask)
+
+
+def draw_but():
+    """Brass and glass energy tube; the bar is filled over its inside."""
+    W, H = 142, 204
+    c = Canvas(W, H, ss=4)
+    c.rrect((0, 0, 142, 204), 10, fill=rgb("#120a05"))
+    c.rrect((0, 2, 139, 202), 9, fill=BRASS_D)
+    c.rrect((0, 4, 136, 199), 8, fill=BRASS)
+    c.rect((0, 6, 132, 24), fill=rgb("#e0b868"))
+    c.rect((0, 8, 132, 22), fill=BRASS)
+    # glass tube inside, x 0..128, y 28..198 (screen y 256..426)
+    c.rect((0, 26, 130, 200), fill=rgb("#120a05"))
+    g = Canvas(W, H, ss=4)
+    for i in range(0, 170):
+        t = i / 170
+        g.rect((0, 28 + i, 128, 29 + i), fill=mix(rgb("#0d1a26"), rgb("#07101a"), t))
+    c.paste(g, (0, 0))
+    c.rect((8, 32, 13, 194), fill=rgb("#24384a"))
+    for k in range(0, 171, 17):
+        y = 198 - k
+        c.line([(116, y), (127, y)], rgb("#3fb8ff") if k % 85 == 0 else rgb("#2a5c7a"), 1)
+    # lightning bolt on the cap
+    bolt = [(104, 2), (92, 14), (100, 14), (94, 25), (110, 11), (102, 11), (108, 2)]
+    c.poly(bolt, fill=rgb("#7cf0ff"), outline=rgb("#0d2a3a"), width=1)
+    for y in (14, 190):
+        nail(c, 134, y, 1.8)
+    im = outline_rgba(c.down_rgba(), px=0) if False else c.down_rgba()
+    img, mask = split_masked(im)
+    return side_by_side(img, mask)
+
+
+def draw_pogr():
+    """Weapon badge: a wooden mallet with a magic glow on a brass disc."""
+    W, H = 128, 138
+    c = Canvas(W, H, ss=4)
+    cx, cy = 64, 69
+    # chain to the bracket
+    for y in range(0, 18, 6):
+        c.ellipse((cx - 3, y, cx + 3, y + 8), outline=rgb("#b0b0b0"), width=1.5)
+    c.circle(cx, cy + 4, 56, fill=rgb("#3fb8ff"))
+    c.circle(cx, cy + 4, 52, fill=BRASS_D)
+    c.circle(cx, cy + 4, 49, fill=BRASS)
+    c.circle(cx - 3, cy + 1, 44, fill=rgb("#e0b868"))
+    c.circle(cx, cy + 4, 41, fill=rgb("#1a2230"))
+    c.circle(cx, cy + 4, 34, fill=rgb("#233656"))
+    c.circle(cx, cy + 4, 22, fill=rgb("#2f5a8a"))
+    # mallet, tilted
+    ang = math.radians(-40)
+    ca, sa = math.cos(ang), math.sin(ang)
+
+    def rot(x, y):
+        return (cx + x * ca - y * sa, cy + 4 + x * sa + y * ca)
+
+    handle = [rot(-4, -4), rot(4, -4), rot(4, 40), rot(-4, 40)]
+    c.poly(handle, fill=rgb("#2a170c"))
+    c.poly([rot(-2.5, -2), rot(2.5, -2), rot(2.5, 38), rot(-2.5, 38)], fill=WOOD_L)
+    headp = [rot(-22, -30), rot(22, -30), rot(22, -6), rot(-22, -6)]
+    c.poly(headp, fill=rgb("#2a170c"))
+    c.poly([rot(-20, -28), rot(20, -28), rot(20, -8), rot(-20, -8)], fill=WOOD_M)
+    c.poly([rot(-20, -28), rot(20, -28), rot(20, -20), rot(-20, -20)], fill=WOOD_L)
+    c.poly([rot(-20, -28), rot(-14, -28), rot(-14, -8), rot(-20, -8)], fill=rgb("#ffd27a"))
+    c.poly([rot(14, -28), rot(20, -28), rot(20, -8), rot(14, -8)], fill=rgb("#ffd27a"))
+    # sparkles
+    for (sx, sy, r) in ((30, 40, 6), (100, 52, 5), (92, 104, 4), (36, 98, 4)):
+        c.poly(star_points(sx, sy, r, r * 0.35, n=4, rot=0), fill=rgb("#eaffff"))
+    im = outline_rgba(c.down_rgba(), px=1)
+    img, mask = split_masked(im)
+    return side_by_side(img, mask)
+
+
+def draw_roja():
+    """The beaver's face peeking up from the burrow hole, paws on the rim."""
+    W, H = 75, 88
+    c = Canvas(W, H, ss=4)
+    bv.head(c, 37.5, 46, 25, look=(0.6, -0.2))
+    for sx in (-1, 1):
+        px = 37.5 + sx * 22
+        c.ellipse((px - 11, 70, px + 11, 86), fill=bv.LINE)
+        c.ellipse((px - 9.5, 71.5, px + 9.5, 84.5), fill=bv.BODY_D)
+        for k in (-5, 0, 5):
+            c.line([(px + k, 78), (px + k, 85)], bv.LINE, 1)
+    im = outline_rgba(c.down_rgba(), px=1)
+    img, mask = split_masked(im)
+    return side_by_side(img, mask)
+
+
+# --------------------------------------------------------------------------
+# menu
+
+def star_frame(i):
+    """One 25x25 frame of the spinning star: frame 0 faces the viewer,
+    frames 1..13 turn it half a revolution about its upright axis."""
+    c = Canvas(25, 25, ss=8)
+    a = 0.0 if i == 0 else math.pi * (i - 1) / 13.0
+    sx = max(0.14, abs(math.cos(a)))
+    lit = 0.55 + 0.45 * abs(math.cos(a))
+    c.poly(star_points(12.5, 13, 11.5, 5.0, sx=sx), fill=rgb("#3a2206"))
+    c.poly(star_points(12.5, 13, 10.0, 4.2, sx=sx), fill=shade(rgb("#ffb347"), lit))
+    c.poly(star_points(12.0, 12.3, 7.0, 3.0, sx=sx), fill=shade(rgb("#ffd27a"), lit))
+    c.circle(12.5 - 2 * sx, 11, 1.6, fill=mix(rgb("#ffd27a"), (255, 255, 255), lit * 0.8))
+    return c.down_rgba()
+
+
+def draw_zv():
+    out = Image.new("RGB", (350, 50))
+    for i in range(14):
+        img, mask = split_masked(star_frame(i))
+        out.paste(img, (25 * i, 0))
+        out.paste(mask, (25 * i, 25))
+    return out
+
+
+def menu_panel(highlight=None):
+    """The item board, 289 x 204: four planks, one caption on each.
+    highlight: index of the caption drawn lit, or None."""
+    arr = planks(PANEL_W, PANEL_H, 201, ph=BAND, base=(88, 56, 32), grain=0.45)
+    c = Canvas(PANEL_W, PANEL_H, ss=3, bg=(0, 0, 0, 0))
+    base = to_img(arr).convert("RGBA")
+    c.im = base.resize((PANEL_W * 3, PANEL_H * 3), Image.NEAREST)
+    c.d = ImageDraw.Draw(c.im)
+    c.rect((0, 0, PANEL_W, 3), fill=rgb("#120a05"))
+    c.rect((0, 0, 3, PANEL_H), fill=rgb("#120a05"))
+    c.rect((PANEL_W - 3, 0, PANEL_W, PANEL_H), fill=rgb("#120a05"))
+    c.rect((0, PANEL_H - 3, PANEL_W, PANEL_H), fill=rgb("#120a05"))
+    for i in range(4):
+        y0 = BAND * i
+        # recessed star socket left of the caption
+        c.circle(33.5, y0 + 33.5 - 8, 15, fill=rgb("#2e1c10"))
+        c.circle(33.5, y0 + 33.5 - 8, 13, fill=rgb("#1a0f08"))
+        nail(c, PANEL_W - 14, y0 + 25.5, 2.2)
+        cap_y = y0 + 25.5
+        if highlight == i:
+            c.text((CAPTION_X - MENU_ORG + 1, cap_y + 2), MENU_ITEMS[i], BOLD, 25,
+                   rgb("#1a0c04"), stroke=3, stroke_fill=rgb("#1a0c04"), anchor="lm")
+            c.text((CAPTION_X - MENU_ORG, cap_y), MENU_ITEMS[i], BOLD, 25, rgb("#fff0b0"),
+                   stroke=2, stroke_fill=rgb("#c05a10"), anchor="lm")
+        else:
+            c.text((CAPTION_X - MENU_ORG + 1, cap_y + 2), MENU_ITEMS[i], BOLD, 25,
+                   rgb("#120a05"), stroke=2, stroke_fill=rgb("#120a05"), anchor="lm")
+            c.text((CAPTION_X - MENU_ORG, cap_y), MENU_ITEMS[i], BOLD, 25, rgb("#e6d3aa"),
+                   stroke=1.5, stroke_fill=rgb("#2a170c"), anchor="lm")
+    return c.down_rgb()
+
+
+def menu_scene():
+    W, H = 800, 600
+    img = bricks(W, H, 301, base=(50, 53, 66))
+    img *= vgradient(W, H, (0.9, 0.9, 0.95), (0.55, 0.55, 0.6)) / 1.0
+    # floor
+    fl = planks(W, 120, 302, ph=20, base=(54, 40, 30), grain=0.4)
+    img[480:600] = fl
+    light = radial_light(W, H, 560, 360, 330, 1.0)
+    img = apply_light(img, light, amount=0.9)
+    # keep the record line calm: darken the bottom
+    t = np.clip((np.arange(H) - 500) / 60.0, 0, 1)[:, None, None]
+    img = img * (1 - 0.8 * t)
+    base = to_img(img)
+    c = Canvas(W, H, ss=3)
+    c.im.paste(base.convert("RGBA").resize((W * 3, H * 3), Image.BILINEAR))
+    c.d = ImageDraw.Draw(c.im)
+    # stairs up to a door, top right
+    for k in range(7):
+        x0 = 660 - k * 44
+        y0 = 480 - (k + 1) * 34
+        c.rect((x0, y0, 800, y0 + 34), fill=rgb("#3b2a1e"))
+        c.rect((x0, y0, 800, y0 + 6), fill=rgb("#6e4a2c"))
+    c.rect((700, 120, 790, 242), fill=rgb("#120a05"))
+    c.rect((704, 124, 786, 242), fill=rgb("#ffc070"))
+    c.rect((712, 124, 786, 242), fill=rgb("#ffe0a0"))
+    # shelf with jars on the left wall
+    c.rect((380, 300, 520, 308), fill=WOOD_D)
+    for k, col in enumerate(("#5a8a5a", "#8a5a7a", "#aa7a3a", "#4a6a9a")):
+        x = 392 + k * 32
+        c.rrect((x, 268, x + 22, 300), 4, fill=rgb(col))
+        c.rect((x + 4, 262, x + 18, 268), fill=rgb("#3a2a1a"))
+    # the beaver with his lantern
+    bv.standing(c, 560, 500, 150, lantern=lambda cc, x, y: bv.candle_lantern(cc, x, y, 1.4))
+    # title
+    c.text((556, 80), "Tarvik", ROUND, 92, AMBER, stroke=5, stroke_fill=rgb("#2a1206"),
+           anchor="mm", shadow=(4, 5, rgb("#050308")))
+    c.text((556, 148), "бобер в подвале", ROUND, 24, rgb("#e6d3aa"), stroke=2,
+           stroke_fill=rgb("#120a05"), anchor="mm")
+    return c.down_rgb()
+
+
+def draw_menu():
+    scene = menu_scene()
+    panel = menu_panel(None)
+    menu = scene.copy()
+    # board shadow
+    sh = Image.new("RGB", (PANEL_W + 8, PANEL_H + 8), (8, 8, 10))
+    menu.paste(sh, (MENU_ORG + 4, MENU_ORG + 4))
+    menu.paste(panel, (MENU_ORG, MENU_ORG))
+    buttons = Image.new("RGB", (289, 221), (8, 6, 4))
+    for i in range(4):
+        lit = menu_panel(i)
+        strip = lit.crop((0, BAND * i, PANEL_W, BAND * (i + 1)))
+        buttons.paste(strip, (0, BAND * i))
+    return menu, buttons
+
+
+# --------------------------------------------------------------------------
+# ending scene
+
+def draw_bober():
+    W, H = 300, 165
+    c = Canvas(W, H, ss=4, bg=(0, 0, 0))
+    # bedside table with a candle
+    c.rect((8, 112, 56, 160), fill=WOOD)
+    c.rect((8, 112, 56, 118), fill=WOOD_M)
+    c.rect((12, 124, 52, 150), fill=WOOD_D)
+    c.circle(32, 137, 2.5, fill=BRASS)
+    c.rect((26, 96, 38, 112), fill=rgb("#e8e0c8"))
+    c.ellipse((29, 86, 35, 97), fill=AMBER)
+    c.ellipse((30.5, 90, 33.5, 96), fill=rgb("#fff3c8"))
+    # head board
+    c.rrect((62, 58, 88, 162), 8, fill=rgb("#2a170c"))
+    c.rrect((64, 60, 86, 160), 7, fill=WOOD_M)
+    c.rect((70, 66, 80, 156), fill=WOOD)
+    # foot board
+    c.rrect((272, 92, 294, 162), 6, fill=rgb("#2a170c"))
+    c.rrect((274, 94, 292, 160), 5, fill=WOOD_M)
+    # mattress
+    c.rect((86, 118, 274, 150), fill=rgb("#e8e2d4"))
+    # pillow
+    c.ellipse((86, 90, 170, 128), fill=rgb("#c8c4bc"))
+    c.ellipse((88, 90, 166, 124), fill=rgb("#f0ece4"))
+    # the sleeping beaver, head on the pillow
+    bv.head(c, 132, 86, 25, eyes="closed", mouth="smile", cap=True)
+    # blanket with a bump for the body
+    c.poly([(150, 112), (180, 96), (230, 94), (272, 108), (272, 150), (150, 150)],
+           fill=rgb("#8e1f3a"))
+    c.poly([(150, 112), (180, 96), (230, 94), (272, 108), (272, 116), (150, 122)],
+           fill=rgb("#b83a50"))
+    c.rect((150, 112, 160, 150), fill=rgb("#f0ece4"))
+    for x in range(176, 272, 24):
+        c.line([(x, 104), (x - 4, 150)], rgb("#6e1830"), 1)
+    c.rect((150, 146, 274, 150), fill=rgb("#5e1226"))
+    # bed legs
+    c.rect((90, 150, 96, 162), fill=WOOD_D)
+    c.rect((266, 150, 272, 162), fill=WOOD_D)
+    # tail sticking out at the foot end
+    bv.tail(c, 236, 132, 268, 146)
+    return c.down_rgb()
+
+
+def draw_luna():
+    W, H = 75, 165
+    c = Canvas(W, H, ss=4, bg=(0, 0, 0))
+    sky = rgb("#142040")
+    # frame and panes; the top 18 rows stay black for the end caption
+    c.rrect((4, 24, 71, 150), 4, fill=WOOD_D)
+    c.rrect((7, 27, 68, 147), 3, fill=WOOD_M)
+    c.rect((12, 32, 63, 142), fill=sky)
+    g = Canvas(W, H, ss=4)
+    for i in range(110):
+        g.rect((12, 32 + i, 63, 33 + i), fill=mix(rgb("#0b1430"), rgb("#24386a"), i / 110))
+    c.paste(g, (0, 0))
+    moon(c, 42, 58, 11, rgb("#1a2850"))
+    for (x, y) in ((20, 44), (56, 90), (24, 104), (48, 122), (18, 76)):
+        c.poly(star_points(x, y, 2.4, 0.8, n=4, rot=0), fill=rgb("#dfe8ff"))
+    c.rect((35.5, 32, 39.5, 142), fill=WOOD_M)
+    c.rect((12, 85, 63, 89), fill=WOOD_M)
+    # sill
+    c.rect((0, 146, 75, 154), fill=WOOD_L)
+    c.rect((0, 152, 75, 156), fill=WOOD_D)
+    # curtains
+    c.poly([(4, 22), (22, 22), (14, 80), (18, 140), (4, 142)], fill=rgb("#3a4f7a"))
+    c.poly([(71, 22), (53, 22), (61, 80), (57, 140), (71, 142)], fill=rgb("#3a4f7a"))
+    c.line([(9, 26), (9, 138)], rgb("#2a3a5c"), 1.5)
+    c.line([(66, 26), (66, 138)], rgb("#2a3a5c"), 1.5)
+    c.rect((0, 19, 75, 23), fill=rgb("#7c6a55"))
+    return c.down_rgb()
+
+
+def draw_z(phase):
+    """Snore letters: phase 0 low and small, phase 1 risen and bigger."""
+    W, H = 90, 165
+    c = Canvas(W, H, ss=4, bg=(0, 0, 0))
+    pale = rgb("#cfe8ff")
+    if phase == 0:
+        zs = [(20, 140, 16), (42, 104, 24), (66, 58, 32)]
+    else:
+        zs = [(28, 128, 20), (52, 86, 28), (72, 40, 36)]
+    for k, (x, y, s) in enumerate(zs):
+        col = mix(pale, rgb("#6a8bb0"), 0.35 * (2 - k) / 2) if phase == 0 else pale
+        c.text((x, y), "Z", BOLD, s, col, stroke=2, stroke_fill=rgb("#1a2a44"), anchor="mm")
+    return c.down_rgb()
+
+
+def draw_buka():
+    """Seven frames of eyes opening in the dark under the bed."""
+    W, H = 165, 210
+    out = Image.new("RGB", (W * 7, H))
+    for f in range(7):
+        c = Canvas(W, H, ss=4, bg=(0, 0, 0))
+        t = f / 6.0
+        # a faint shape of a furry lump behind the eyes
+        c.ellipse((20, 60, 145, 190), fill=mix((0, 0, 0), rgb("#0e0a14"), t))
+        for sx in (-1, 1):
+            ex, ey = 82.5 + sx * 30, 110
+            h = 2 + 22 * t
+            w = 20
+            if f == 0:
+                c.line([(ex - 14, ey), (ex + 14, ey)], rgb("#3a3a10"), 1.5)
+                continue
+            c.ellipse((ex - w - 2, ey - h - 2, ex + w + 2, ey + h + 2), fill=rgb("#201808"))
+            c.ellipse((ex - w, ey - h, ex + w, ey + h), fill=rgb("#e8e060"))
+            c.ellipse((ex - w + 4, ey - h * 0.8, ex + w - 4, ey + h * 0.8), fill=rgb("#fff8a0"))
+            ph = max(1.0, h * 0.85)
+            c.ellipse((ex - 3.5, ey - ph, ex + 3.5, ey + ph), fill=rgb("#8e1f3a"))
+            # heavy lids
+            c.chord((ex - w - 3, ey - h - 6, ex + w + 3, ey + h * 0.2), 180, 360,
+                    rgb("#0e0a14"))
+        out.paste(c.down_rgb(), (W * f, 0))
+    return out
+
+
+def draw_end():
+    W, H = 495, 60
+    c = Canvas(W, H, ss=4, bg=(0, 0, 0))
+    c.text((247.5, 27), "Спокойной ночи!", ROUND, 40, AMBER, stroke=3,
+           stroke_fill=rgb("#3a1a06"), anchor="mm", shadow=(2, 3, rgb("#1a0c04")))
+    for x in (22, 473):
+        c.poly(star_points(x, 28, 12, 5), fill=rgb("#ffb347"), outline=rgb("#3a1a06"), width=1.5)
+    return c.down_rgb()
+
+
+TEXT_LINES = [
+    ("Бобер Тарвик выбрался", "b"),
+    ("из темного подвала!", "b"),
+    ("", ""),
+    ("Он поднялся по лестнице,", ""),
+    ("умылся, почистил зубы", ""),
+    ("и снова лег в свою кровать.", ""),
+    ("Теперь ему не страшны", ""),
+    ("ни тараканы, ни темнота...", ""),
+    ("Или все-таки страшны?", ""),
+    ("", ""),
+    ("Спасибо, что играли!", "b"),
+    ("", ""),
+    ("Подсказка:", "s"),
+    ("F1 + F3 — перейти", ""),
+    ("на следующий уровень", ""),
+    ("", ""),
+    ("Пишите нам:", "s"),
+    ("tarvik@example.org", ""),
+    ("www.example.org/tarvik", ""),
+]
+
+
+def draw_text():
+    W, H = 400, 700
+    c = Canvas(W, H, ss=2, bg=(0, 0, 0))
+    y = 90
+    for s, style in TEXT_LINES:
+        if s:
+            f = BOLD if style == "b" else SANS
+            col = (255, 255, 255) if style != "s" else rgb("#cfe8ff")
+            c.text((200, y), s, f, 19, col, anchor="mm")
+        y += 30 if s else 18
+    return c.down_rgb()
+
+
+def draw_farewell():
+    W, H = 586, 360
+    img = bricks(W, H, 501, base=(52, 55, 68))
+    img[290:] = planks(W, 70, 502, ph=18, base=(54, 40, 30))
+    img = apply_light(img, radial_light(W, H, 300, 230, 280, 1.0), amount=0.9)
+    base = to_img(img)
+    c = Canvas(W, H, ss=3)
+    c.im.paste(base.convert("RGBA").resize((W * 3, H * 3), Image.BILINEAR))
+    c.d = ImageDraw.Draw(c.im)
+    # the open door at the top of the stairs
+    c.rect((404, 112, 520, 290), fill=rgb("#120a05"))
+    c.rect((410, 118, 514, 290), fill=rgb("#ffd27a"))
+    c.rect((420, 118, 514, 290), fill=rgb("#fff0c0"))
+    c.poly([(410, 118), (380, 128), (380, 300), (410, 290)], fill=WOOD)
+    bv.standing(c, 300, 300, 160, wave=True)
+    c.text((293, 46), "До свидания!", ROUND, 46, AMBER, stroke=4, stroke_fill=rgb("#2a1206"),
+           anchor="mm", shadow=(3, 4, rgb("#050308")))
+    c.text((293, 330), "Возвращайся в подвал поскорее!", ROUND, 20, rgb("#e6d3aa"), stroke=2,
+           stroke_fill=rgb("#120a05"), anchor="mm")
+    return c.down_rgb()
+
+
+# --------------------------------------------------------------------------
+
+def build_all():
+    pics = {}
+    pics["ImRamka.bmp"] = to_p(draw_ramka())
+    menu, buttons = draw_menu()
+    pics["ImMenu.bmp"], pics["ImButtons.bmp"] = to_p_group([menu, buttons])
+    pics["ImZv.bmp"] = to_p(draw_zv())
+    pics["Im_But.bmp"] = to_p(draw_but())
+    pics["Im_Pogr.bmp"] = to_p(draw_pogr())
+    pics["Im_Roja.bmp"] = to_p(draw_roja())
+    scene = [draw_bober(), draw_luna(), draw_z(0), draw_z(1), draw_buka(), draw_end()]
+    names = ["Im_Bober.bmp", "Im_Luna.bmp", "Im_Z1.bmp", "Im_Z2.bmp", "Im_Buka.bmp",
+             "Im_End.bmp"]
+    for n, p in zip(names, to_p_group(scene)):
+        pics[n] = p
+    pics["Im_Text.bmp"] = to_p(draw_text())
+    pics["Farewell.bmp"] = to_p(draw_farewell())
+    return pics
