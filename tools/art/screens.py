@@ -38,6 +38,8 @@ BAND = 51
 PANEL_W, PANEL_H = 289, 204
 CAPTION_X = 92
 MENU_ITEMS = ["Новая игра", "Опции", "Про это", "Выход"]
+STAR_X = 55
+STAR_Y = [55, 103, 152, 198]
 
 
 # --------------------------------------------------------------------------
@@ -139,11 +141,11 @@ def draw_ramka():
     for x in range(lx0 + 8, lx1, 60):
         nail(c, x + 1, ly1 - 4, 1.6)
     # weapon bracket on the right wall: the icon hangs here when armed
-    c.rrect((744, 236, 796, 330), 8, fill=rgb("#120a05"))
-    c.rrect((747, 239, 793, 327), 6, fill=rgb("#3a3a42"))
-    c.rrect((751, 243, 789, 323), 4, fill=rgb("#24242a"))
-    for y in (252, 314):
-        nail(c, 770, y, 2.4)
+    c.rrect((744, 250, 796, 330), 8, fill=rgb("#120a05"))
+    c.rrect((747, 253, 793, 327), 6, fill=rgb("#3a3a42"))
+    c.rrect((751, 257, 789, 323), 4, fill=rgb("#24242a"))
+    for y in (266, 314):
+        nail(c, 782, y, 2.4)
     # burrow hole in the lower left corner, where the face peeks out
     c.ellipse((86, 512, 176, 596), fill=rgb("#120a05"))
     c.ellipse((90, 516, 172, 594), fill=rgb("#07060a"))
@@ -197,9 +199,6 @@ def draw_pogr():
     W, H = 128, 138
     c = Canvas(W, H, ss=4)
     cx, cy = 64, 69
-    # chain to the bracket
-    for y in range(0, 18, 6):
-        c.ellipse((cx - 3, y, cx + 3, y + 8), outline=rgb("#b0b0b0"), width=1.5)
     c.circle(cx, cy + 4, 56, fill=rgb("#3fb8ff"))
     c.circle(cx, cy + 4, 52, fill=BRASS_D)
     c.circle(cx, cy + 4, 49, fill=BRASS)
@@ -252,15 +251,21 @@ def draw_roja():
 
 def star_frame(i):
     """One 25x25 frame of the spinning star: frame 0 faces the viewer,
-    frames 1..13 turn it half a revolution about its upright axis."""
+    frames 1..13 turn it once about its upright axis (front, back, front)."""
     c = Canvas(25, 25, ss=8)
-    a = 0.0 if i == 0 else math.pi * (i - 1) / 13.0
-    sx = max(0.14, abs(math.cos(a)))
-    lit = 0.55 + 0.45 * abs(math.cos(a))
-    c.poly(star_points(12.5, 13, 11.5, 5.0, sx=sx), fill=rgb("#3a2206"))
-    c.poly(star_points(12.5, 13, 10.0, 4.2, sx=sx), fill=shade(rgb("#ffb347"), lit))
-    c.poly(star_points(12.0, 12.3, 7.0, 3.0, sx=sx), fill=shade(rgb("#ffd27a"), lit))
-    c.circle(12.5 - 2 * sx, 11, 1.6, fill=mix(rgb("#ffd27a"), (255, 255, 255), lit * 0.8))
+    a = 0.0 if i == 0 else 2 * math.pi * (i - 1) / 13.0
+    cs = math.cos(a)
+    sx = max(0.3, abs(cs))
+    front = cs >= 0
+    lit = 0.6 + 0.4 * abs(cs)
+    body = shade(rgb("#ffb347") if front else rgb("#ff8a3d"), lit)
+    core = shade(rgb("#ffd27a") if front else rgb("#ffb347"), lit)
+    # the highlight slides across the face as it turns
+    hx = 12.5 - 3.0 * math.sin(a) * sx
+    c.poly(star_points(12.5, 13, 12.2, 5.4, sx=sx), fill=rgb("#3a2206"))
+    c.poly(star_points(12.5, 13, 10.4, 4.4, sx=sx), fill=body)
+    c.poly(star_points(12.5, 12.6, 7.0, 3.0, sx=sx), fill=core)
+    c.circle(hx, 11, 1.7 * max(0.5, sx), fill=mix(core, (255, 255, 255), 0.4 + 0.5 * lit))
     return c.down_rgba()
 
 
@@ -287,9 +292,10 @@ def menu_panel(highlight=None):
     c.rect((0, PANEL_H - 3, PANEL_W, PANEL_H), fill=rgb("#120a05"))
     for i in range(4):
         y0 = BAND * i
-        # recessed star socket left of the caption
-        c.circle(33.5, y0 + 33.5 - 8, 15, fill=rgb("#2e1c10"))
-        c.circle(33.5, y0 + 33.5 - 8, 13, fill=rgb("#1a0f08"))
+        # recessed star socket where the star is drawn
+        sy = STAR_Y[i] + 12.5 - MENU_ORG
+        c.circle(STAR_X + 12.5 - MENU_ORG, sy, 15, fill=rgb("#2e1c10"))
+        c.circle(STAR_X + 12.5 - MENU_ORG, sy, 13, fill=rgb("#1a0f08"))
         nail(c, PANEL_W - 14, y0 + 25.5, 2.2)
         cap_y = y0 + 25.5
         if highlight == i:
@@ -305,43 +311,91 @@ def menu_panel(highlight=None):
     return c.down_rgb()
 
 
+def barrel(c, x0, y0, x1, y1):
+    w = x1 - x0
+    c.ellipse((x0 - 2, y0 - 2, x1 + 2, y1 + 2), fill=rgb("#120a05"))
+    c.rrect((x0, y0, x1, y1), w * 0.3, fill=WOOD)
+    c.rrect((x0 + w * 0.12, y0 + 2, x0 + w * 0.45, y1 - 2), w * 0.15, fill=WOOD_M)
+    for t in (0.18, 0.82):
+        y = y0 + (y1 - y0) * t
+        c.rect((x0 + 1, y - 3, x1 - 1, y + 3), fill=rgb("#3a3a40"))
+        c.rect((x0 + 1, y - 3, x1 - 1, y - 1.5), fill=rgb("#6a6a72"))
+    for k in range(1, 5):
+        x = x0 + w * k / 5
+        c.line([(x, y0 + 4), (x, y1 - 4)], rgb("#2e1c10"), 1)
+
+
+def stairs(c, top_x, top_y, bottom_y, n, run):
+    """Side view of a wooden staircase climbing to the right."""
+    rise = (bottom_y - top_y) / n
+    prof = [(top_x - n * run, bottom_y)]
+    for k in range(n):
+        x = top_x - (n - k) * run
+        y = bottom_y - (k + 1) * rise
+        prof += [(x, y), (x + run, y)]
+    prof += [(800, top_y), (800, bottom_y)]
+    c.poly(prof, fill=rgb("#1c120c"))
+    for k in range(n):
+        x = top_x - (n - k) * run
+        y = bottom_y - (k + 1) * rise
+        c.rect((x, y, x + run + 2, y + rise), fill=rgb("#3b2a1e"))
+        c.rect((x, y, x + run + 2, y + 5), fill=rgb("#7a5432"))
+        c.rect((x, y + rise - 3, x + run + 2, y + rise), fill=rgb("#24170e"))
+    # handrail: posts on every other step, the rail through their tops
+    tops = []
+    for k in range(0, n + 1, 2):
+        x = top_x - (n - k) * run + run * 0.5
+        y = bottom_y - (k + 1) * rise
+        tops.append((x, y - 58))
+        if k < n:
+            c.rect((x - 2, y - 58, x + 2, y), fill=rgb("#4a3020"))
+    c.line([tops[0], tops[-1]], rgb("#120a05"), 7)
+    c.line([tops[0], tops[-1]], rgb("#6e4a2c"), 4)
+
+
 def menu_scene():
     W, H = 800, 600
-    img = bricks(W, H, 301, base=(50, 53, 66))
-    img *= vgradient(W, H, (0.9, 0.9, 0.95), (0.55, 0.55, 0.6)) / 1.0
+    img = bricks(W, H, 301, base=(46, 50, 64))
     # floor
-    fl = planks(W, 120, 302, ph=20, base=(54, 40, 30), grain=0.4)
-    img[480:600] = fl
-    light = radial_light(W, H, 560, 360, 330, 1.0)
-    img = apply_light(img, light, amount=0.9)
-    # keep the record line calm: darken the bottom
-    t = np.clip((np.arange(H) - 500) / 60.0, 0, 1)[:, None, None]
-    img = img * (1 - 0.8 * t)
+    img[478:600] = planks(W, 122, 302, ph=22, base=(60, 44, 32), grain=0.4)
+    light = radial_light(W, H, 400, 400, 360, 1.0)
+    img = img * (0.55 + 0.45 * np.clip(light[..., None] * 2.2, 0, 1))
+    img = apply_light(img, light, amount=1.0)
+    door_glow = radial_light(W, H, 740, 250, 170, 0.8)
+    img = apply_light(img, door_glow, color=(255, 220, 150), amount=0.9)
+    # keep the record line calm: fade the bottom to near black
+    t = np.clip((np.arange(H) - 505) / 40.0, 0, 1)[:, None, None]
+    img = img * (1 - 0.85 * t)
     base = to_img(img)
     c = Canvas(W, H, ss=3)
     c.im.paste(base.convert("RGBA").resize((W * 3, H * 3), Image.BILINEAR))
     c.d = ImageDraw.Draw(c.im)
-    # stairs up to a door, top right
-    for k in range(7):
-        x0 = 660 - k * 44
-        y0 = 480 - (k + 1) * 34
-        c.rect((x0, y0, 800, y0 + 34), fill=rgb("#3b2a1e"))
-        c.rect((x0, y0, 800, y0 + 6), fill=rgb("#6e4a2c"))
-    c.rect((700, 120, 790, 242), fill=rgb("#120a05"))
-    c.rect((704, 124, 786, 242), fill=rgb("#ffc070"))
-    c.rect((712, 124, 786, 242), fill=rgb("#ffe0a0"))
-    # shelf with jars on the left wall
-    c.rect((380, 300, 520, 308), fill=WOOD_D)
-    for k, col in enumerate(("#5a8a5a", "#8a5a7a", "#aa7a3a", "#4a6a9a")):
-        x = 392 + k * 32
-        c.rrect((x, 268, x + 22, 300), 4, fill=rgb(col))
-        c.rect((x + 4, 262, x + 18, 268), fill=rgb("#3a2a1a"))
-    # the beaver with his lantern
-    bv.standing(c, 560, 500, 150, lantern=lambda cc, x, y: bv.candle_lantern(cc, x, y, 1.4))
+    # the door at the top of the stairs, light falling in
+    c.rect((680, 172, 790, 302), fill=rgb("#120a05"))
+    c.rect((686, 178, 784, 302), fill=rgb("#ffc070"))
+    c.rect((696, 178, 784, 302), fill=rgb("#ffe6b0"))
+    c.poly([(686, 178), (660, 188), (660, 310), (686, 302)], fill=WOOD)
+    c.poly([(686, 178), (672, 183), (672, 306), (686, 302)], fill=WOOD_M)
+    stairs(c, 680, 302, 480, 5, 46)
+    # shelf with jars and barrels on the left
+    c.rect((40, 318, 300, 328), fill=WOOD_D)
+    c.rect((40, 318, 300, 321), fill=WOOD_M)
+    for k, col in enumerate(("#5a8a5a", "#8a5a7a", "#aa7a3a", "#4a6a9a", "#7a9a4a",
+                             "#9a4a3a")):
+        x = 54 + k * 40
+        hgt = 30 + (k * 7) % 12
+        c.rrect((x, 318 - hgt, x + 26, 318), 5, fill=shade(rgb(col), 0.8))
+        c.rrect((x + 4, 318 - hgt + 4, x + 10, 314), 2, fill=rgb(col))
+        c.rect((x + 6, 318 - hgt - 6, x + 20, 318 - hgt), fill=rgb("#3a2a1a"))
+    barrel(c, 60, 392, 150, 486)
+    barrel(c, 160, 404, 240, 486)
+    barrel(c, 108, 320 + 10, 188, 396)
+    # the beaver with his lantern at the foot of the stairs
+    bv.standing(c, 420, 492, 170, lantern=lambda cc, x, y: bv.candle_lantern(cc, x, y, 1.6))
     # title
-    c.text((556, 80), "Tarvik", ROUND, 92, AMBER, stroke=5, stroke_fill=rgb("#2a1206"),
+    c.text((556, 84), "Tarvik", ROUND, 92, AMBER, stroke=5, stroke_fill=rgb("#2a1206"),
            anchor="mm", shadow=(4, 5, rgb("#050308")))
-    c.text((556, 148), "бобер в подвале", ROUND, 24, rgb("#e6d3aa"), stroke=2,
+    c.text((556, 150), "бобер в подвале", ROUND, 24, rgb("#e6d3aa"), stroke=2,
            stroke_fill=rgb("#120a05"), anchor="mm")
     return c.down_rgb()
 
@@ -428,11 +482,11 @@ def draw_luna():
     c.rect((0, 146, 75, 154), fill=WOOD_L)
     c.rect((0, 152, 75, 156), fill=WOOD_D)
     # curtains
-    c.poly([(4, 22), (22, 22), (14, 80), (18, 140), (4, 142)], fill=rgb("#3a4f7a"))
-    c.poly([(71, 22), (53, 22), (61, 80), (57, 140), (71, 142)], fill=rgb("#3a4f7a"))
+    c.poly([(4, 25), (22, 25), (14, 80), (18, 140), (4, 142)], fill=rgb("#3a4f7a"))
+    c.poly([(71, 25), (53, 25), (61, 80), (57, 140), (71, 142)], fill=rgb("#3a4f7a"))
     c.line([(9, 26), (9, 138)], rgb("#2a3a5c"), 1.5)
     c.line([(66, 26), (66, 138)], rgb("#2a3a5c"), 1.5)
-    c.rect((0, 19, 75, 23), fill=rgb("#7c6a55"))
+    c.rect((0, 22, 75, 26), fill=rgb("#7c6a55"))
     return c.down_rgb()
 
 
@@ -465,7 +519,7 @@ def draw_buka():
             h = 2 + 22 * t
             w = 20
             if f == 0:
-                c.line([(ex - 14, ey), (ex + 14, ey)], rgb("#3a3a10"), 1.5)
+                c.ellipse((ex - 16, ey - 1.8, ex + 16, ey + 1.8), fill=rgb("#a8a040"))
                 continue
             c.ellipse((ex - w - 2, ey - h - 2, ex + w + 2, ey + h + 2), fill=rgb("#201808"))
             c.ellipse((ex - w, ey - h, ex + w, ey + h), fill=rgb("#e8e060"))

@@ -83,11 +83,14 @@ def tail(c, x0, y0, x1, y1):
     c.ellipse((x0 + (x1 - x0) * 0.12, y0 + (y1 - y0) * 0.1, x1 - (x1 - x0) * 0.3,
                y0 + (y1 - y0) * 0.45), fill=TAIL_L)
     step = max(4.0, (x1 - x0) / 6)
+    hatch, clip = c.layer(), c.layer()
+    clip.ellipse((x0 + 1, y0 + 1, x1 - 1, y1 - 1), fill=(255, 255, 255))
     k = x0 - (y1 - y0)
     while k < x1:
-        c.line([(k, y1), (k + (y1 - y0), y0)], rgb("#2a1c12"), 1)
-        c.line([(k, y0), (k + (y1 - y0), y1)], rgb("#2a1c12"), 1)
+        hatch.line([(k, y1), (k + (y1 - y0), y0)], rgb("#2a1c12"), 1)
+        hatch.line([(k, y0), (k + (y1 - y0), y1)], rgb("#2a1c12"), 1)
         k += step
+    c.paste_clipped(hatch, clip)
 
 
 def standing(c, cx, by, h, wave=False, lantern=None):

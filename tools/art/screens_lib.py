@@ -113,6 +113,17 @@ class Canvas:
         f = font(fnt_name, int(size * self.ss))
         return f.getlength(s) / self.ss
 
+    def layer(self):
+        """A blank transparent canvas of the same size, for clipped drawing."""
+        return Canvas(self.w, self.h, self.ss)
+
+    def paste_clipped(self, layer, clip):
+        """Composite `layer` only where `clip` (another layer) is drawn."""
+        a = np.minimum(np.array(layer.im.getchannel("A")), np.array(clip.im.getchannel("A")))
+        im = layer.im.copy()
+        im.putalpha(Image.fromarray(a, "L"))
+        self.im.alpha_composite(im)
+
     def paste(self, other, xy):
         """Composite another Canvas (same ss) over this one at target xy."""
         self.im.alpha_composite(other.im, (int(xy[0] * self.ss), int(xy[1] * self.ss)))
@@ -198,7 +209,10 @@ def to_p_group(images):
     for im in images:
         strip.paste(im, (0, y))
         y += im.height
-    q = strip.quantize(colors=254, method=Image.Quantize.MEDIANCUT, dither=Image.Dither.NONE)
+    # libimagequant keeps small bright details (the beaver, captions) from
+    # being swallowed by the large dark areas
+    q = strip.convert("RGBA").quantize(colors=254, method=Image.Quantize.LIBIMAGEQUANT,
+                                       dither=Image.Dither.NONE)
     pal = q.getpalette()[:254 * 3]
     pal += [8, 8, 8] * (254 - len(pal) // 3)
     pal = np.array(pal, np.int32).reshape(-1, 3)
