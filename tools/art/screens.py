@@ -13,7 +13,7 @@ from PIL import Image, ImageDraw
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import screens_beaver as bv  # noqa: E402
-from screens_lib import (Canvas, mix, outline_rgba, rgb, shade, side_by_side,  # noqa: E402
+from screens_lib import (Canvas, mix, outline_rgba, rgb, rng, shade, side_by_side,  # noqa: E402
                          split_masked, to_p, to_p_group)
 from screens_tex import (apply_light, bricks, dilate, planks, radial_light,  # noqa: E402
                          to_img, vgradient)
@@ -88,6 +88,7 @@ GAUGE_SLOT = (0, 250, 70, 432)      # where the energy tube shows through the wa
 LEVEL_PLAQUE = (352, 30, 486, 66)
 NAME_PLAQUE = (252, 504, 446, 568)
 LIVES_SHELF = (326, 532, 646, 600)
+LAMPS = ((30, 546), (772, 546))
 
 
 def frame_opening():
@@ -105,7 +106,9 @@ def draw_ramka():
     W, H = 800, 600
     opening = frame_opening()
     wall = bricks(W, H, 101, base=(56, 58, 70))
-    wall = apply_light(wall, radial_light(W, H, 60, 40, 500, 0.5), amount=0.4)
+    wall *= 0.85
+    for (lx, ly) in LAMPS:
+        wall = apply_light(wall, radial_light(W, H, lx, ly - 10, 150, 0.9), amount=0.9)
     solid = ~opening
     # bevelled wooden beam around the opening
     d2 = dilate(opening, 2)
@@ -150,11 +153,15 @@ def draw_ramka():
     c.ellipse((86, 512, 176, 596), fill=rgb("#120a05"))
     c.ellipse((90, 516, 172, 594), fill=rgb("#07060a"))
     c.ellipse((96, 524, 166, 594), fill=rgb("#040406"))
-    # corner lamps: warm light on the stone
-    for (lx, ly) in ((30, 30), (770, 30)):
-        c.circle(lx, ly, 10, fill=rgb("#2a1a0c"))
-        c.circle(lx, ly, 7, fill=AMBER)
-        c.circle(lx - 2, ly - 2, 3, fill=rgb("#fff3c8"))
+    # wall candles in the top corners
+    for (lx, ly) in LAMPS:
+        c.rect((lx - 12, ly + 8, lx + 12, ly + 12), fill=rgb("#3a3a42"))
+        c.rect((lx - 2, ly + 12, lx + 2, ly + 20), fill=rgb("#3a3a42"))
+        c.rect((lx - 5, ly - 8, lx + 5, ly + 8), fill=rgb("#e8e0c8"))
+        c.rect((lx - 5, ly - 8, lx - 2, ly + 8), fill=rgb("#fff8e8"))
+        c.ellipse((lx - 4, ly - 24, lx + 4, ly - 8), fill=rgb("#ff8a3d"))
+        c.ellipse((lx - 2.5, ly - 20, lx + 2.5, ly - 9), fill=AMBER)
+        c.ellipse((lx - 1, ly - 15, lx + 1, ly - 9), fill=rgb("#fff3c8"))
     deco = c.down_rgba()
     out = base.convert("RGBA")
     out.alpha_composite(deco)
@@ -456,8 +463,6 @@ def draw_bober():
     # bed legs
     c.rect((90, 150, 96, 162), fill=WOOD_D)
     c.rect((266, 150, 272, 162), fill=WOOD_D)
-    # tail sticking out at the foot end
-    bv.tail(c, 236, 132, 268, 146)
     return c.down_rgb()
 
 
@@ -505,30 +510,54 @@ def draw_z(phase):
     return c.down_rgb()
 
 
+def fur_blob(cx, cy, rx, ry, spikes, seed, jag=0.16):
+    r = rng(seed)
+    pts = []
+    for k in range(spikes * 2):
+        a = 2 * math.pi * k / (spikes * 2)
+        f = 1.0 + (jag * (0.6 + 0.8 * r.random()) if k % 2 == 0 else -jag * 0.3)
+        pts.append((cx + rx * f * math.cos(a), cy + ry * f * math.sin(a)))
+    return pts
+
+
 def draw_buka():
-    """Seven frames of eyes opening in the dark under the bed."""
+    """Seven frames of eyes opening in the dark under the bed; the furry
+    shape around them comes out of the dark as they open."""
     W, H = 165, 210
     out = Image.new("RGB", (W * 7, H))
     for f in range(7):
         c = Canvas(W, H, ss=4, bg=(0, 0, 0))
         t = f / 6.0
-        # a faint shape of a furry lump behind the eyes
-        c.ellipse((20, 60, 145, 190), fill=mix((0, 0, 0), rgb("#0e0a14"), t))
+        fur = mix((0, 0, 0), rgb("#1a1228"), t)
+        c.poly(fur_blob(82.5, 122, 66, 70, 22, 7), fill=mix((0, 0, 0), rgb("#0c0814"), t))
+        c.poly(fur_blob(82.5, 124, 58, 62, 20, 8), fill=fur)
         for sx in (-1, 1):
             ex, ey = 82.5 + sx * 30, 110
-            h = 2 + 22 * t
-            w = 20
-            if f == 0:
-                c.ellipse((ex - 16, ey - 1.8, ex + 16, ey + 1.8), fill=rgb("#a8a040"))
-                continue
-            c.ellipse((ex - w - 2, ey - h - 2, ex + w + 2, ey + h + 2), fill=rgb("#201808"))
-            c.ellipse((ex - w, ey - h, ex + w, ey + h), fill=rgb("#e8e060"))
-            c.ellipse((ex - w + 4, ey - h * 0.8, ex + w - 4, ey + h * 0.8), fill=rgb("#fff8a0"))
-            ph = max(1.0, h * 0.85)
-            c.ellipse((ex - 3.5, ey - ph, ex + 3.5, ey + ph), fill=rgb("#8e1f3a"))
-            # heavy lids
-            c.chord((ex - w - 3, ey - h - 6, ex + w + 3, ey + h * 0.2), 180, 360,
-                    rgb("#0e0a14"))
+            h = 3 + 21 * t
+            w = 21
+            for g in range(4, 0, -1):
+                c.ellipse((ex - w - 3 * g, ey - h - 3 * g, ex + w + 3 * g, ey + h + 3 * g),
+                          fill=mix(fur, rgb("#5a5a18"), 0.12 * t * (5 - g)))
+            c.ellipse((ex - w - 2, ey - h - 2, ex + w + 2, ey + h + 2), fill=rgb("#120c06"))
+            c.ellipse((ex - w, ey - h, ex + w, ey + h), fill=mix(rgb("#a8a040"), rgb("#e8e060"), t))
+            c.ellipse((ex - w + 5, ey - h * 0.75, ex + w - 5, ey + h * 0.75),
+                      fill=mix(rgb("#c8c060"), rgb("#fff8a0"), t))
+            ph = max(1.2, h * 0.85)
+            c.ellipse((ex - 3.5 - 2 * t, ey - ph, ex + 3.5 + 2 * t, ey + ph), fill=rgb("#8e1f3a"))
+            c.ellipse((ex - 1.5, ey - ph * 0.8, ex + 1.5, ey + ph * 0.8), fill=rgb("#2a0610"))
+            if f >= 2:
+                c.circle(ex - 8, ey - h * 0.45, 2.2, fill=(255, 255, 240))
+            # brow: a heavy lid over the upper edge, tilted down to the middle
+            c.poly([(ex - w - 4, ey - h - 8 + sx * 4), (ex + w + 4, ey - h - 8 - sx * 4),
+                    (ex + w + 4, ey - h * 0.55 - sx * 3), (ex - w - 4, ey - h * 0.55 + sx * 3)],
+                   fill=fur)
+        if f >= 5:
+            # a crooked grin of little teeth
+            gy = 160 + (f - 5) * 3
+            c.chord((52, gy - 16, 113, gy + 14), 10, 170, rgb("#2a0610"))
+            for k in range(6):
+                x = 58 + k * 9.5
+                c.poly([(x, gy - 1), (x + 8, gy - 1), (x + 4, gy + 7)], fill=rgb("#d8d4c0"))
         out.paste(c.down_rgb(), (W * f, 0))
     return out
 
@@ -572,10 +601,9 @@ def draw_text():
     y = 90
     for s, style in TEXT_LINES:
         if s:
-            f = BOLD if style == "b" else SANS
-            col = (255, 255, 255) if style != "s" else rgb("#cfe8ff")
-            c.text((200, y), s, f, 19, col, anchor="mm")
-        y += 30 if s else 18
+            f = BOLD if style in ("b", "s") else SANS
+            c.text((200, y), s, f, 19, (255, 255, 255), anchor="mm")
+        y += 31 if s else 20
     return c.down_rgb()
 
 
