@@ -430,39 +430,51 @@ def draw_bober():
     W, H = 300, 165
     c = Canvas(W, H, ss=4, bg=(0, 0, 0))
     # bedside table with a candle
-    c.rect((8, 112, 56, 160), fill=WOOD)
-    c.rect((8, 112, 56, 118), fill=WOOD_M)
-    c.rect((12, 124, 52, 150), fill=WOOD_D)
-    c.circle(32, 137, 2.5, fill=BRASS)
-    c.rect((26, 96, 38, 112), fill=rgb("#e8e0c8"))
-    c.ellipse((29, 86, 35, 97), fill=AMBER)
-    c.ellipse((30.5, 90, 33.5, 96), fill=rgb("#fff3c8"))
-    # head board
-    c.rrect((62, 58, 88, 162), 8, fill=rgb("#2a170c"))
-    c.rrect((64, 60, 86, 160), 7, fill=WOOD_M)
-    c.rect((70, 66, 80, 156), fill=WOOD)
+    c.rect((4, 104, 54, 163), fill=rgb("#2a170c"))
+    c.rect((6, 106, 52, 161), fill=WOOD)
+    c.rect((4, 102, 56, 110), fill=WOOD_M)
+    c.rect((11, 118, 47, 150), fill=WOOD_D)
+    c.circle(29, 134, 2.5, fill=BRASS)
+    c.ellipse((17, 96, 41, 104), fill=rgb("#6e5a3a"))
+    c.rect((24, 74, 34, 100), fill=rgb("#e8e0c8"))
+    c.rect((24, 74, 27, 100), fill=rgb("#fff8e8"))
+    c.ellipse((26, 60, 32, 75), fill=rgb("#ff8a3d"))
+    c.ellipse((27, 64, 31, 75), fill=AMBER)
+    # head board with a carved round window
+    c.rrect((58, 26, 88, 164), 12, fill=rgb("#2a170c"))
+    c.rrect((60, 28, 86, 162), 11, fill=WOOD_M)
+    c.rect((67, 40, 79, 158), fill=WOOD)
+    c.circle(73, 46, 8, fill=rgb("#2a170c"))
+    c.circle(73, 46, 6, fill=WOOD_L)
     # foot board
-    c.rrect((272, 92, 294, 162), 6, fill=rgb("#2a170c"))
-    c.rrect((274, 94, 292, 160), 5, fill=WOOD_M)
-    # mattress
-    c.rect((86, 118, 274, 150), fill=rgb("#e8e2d4"))
+    c.rrect((278, 78, 298, 164), 8, fill=rgb("#2a170c"))
+    c.rrect((280, 80, 296, 162), 7, fill=WOOD_M)
+    c.rect((285, 90, 291, 158), fill=WOOD)
+    # mattress and sheet
+    c.rect((86, 112, 280, 150), fill=rgb("#cfc8ba"))
+    c.rect((86, 112, 280, 140), fill=rgb("#ece6da"))
     # pillow
-    c.ellipse((86, 90, 170, 128), fill=rgb("#c8c4bc"))
-    c.ellipse((88, 90, 166, 124), fill=rgb("#f0ece4"))
+    c.ellipse((86, 76, 180, 124), fill=rgb("#b8b4ac"))
+    c.ellipse((88, 76, 176, 120), fill=rgb("#f4f0e8"))
     # the sleeping beaver, head on the pillow
-    bv.head(c, 132, 86, 25, eyes="closed", mouth="smile", cap=True)
-    # blanket with a bump for the body
-    c.poly([(150, 112), (180, 96), (230, 94), (272, 108), (272, 150), (150, 150)],
+    bv.head(c, 132, 76, 30, eyes="closed", mouth="smile", cap=True)
+    # blanket with the shape of a sleeping body
+    c.poly([(154, 108), (176, 92), (214, 84), (250, 90), (280, 102), (280, 152), (154, 152)],
            fill=rgb("#8e1f3a"))
-    c.poly([(150, 112), (180, 96), (230, 94), (272, 108), (272, 116), (150, 122)],
-           fill=rgb("#b83a50"))
-    c.rect((150, 112, 160, 150), fill=rgb("#f0ece4"))
-    for x in range(176, 272, 24):
-        c.line([(x, 104), (x - 4, 150)], rgb("#6e1830"), 1)
-    c.rect((150, 146, 274, 150), fill=rgb("#5e1226"))
+    c.poly([(154, 108), (176, 92), (214, 84), (250, 90), (280, 102), (280, 110), (214, 96),
+            (176, 104), (154, 118)], fill=rgb("#b83a50"))
+    for x in range(184, 280, 22):
+        c.line([(x, 98), (x - 5, 152)], rgb("#6e1830"), 1.2)
+    for y in (120, 136):
+        c.line([(158, y), (280, y)], rgb("#6e1830"), 1.2)
+    # turned-down sheet and a paw on top
+    c.poly([(150, 104), (166, 96), (170, 152), (150, 152)], fill=rgb("#f4f0e8"))
+    c.ellipse((168, 94, 188, 108), fill=bv.LINE)
+    c.ellipse((169.5, 95.5, 186.5, 106.5), fill=bv.BODY)
+    c.rect((86, 148, 280, 152), fill=rgb("#5e1226"))
     # bed legs
-    c.rect((90, 150, 96, 162), fill=WOOD_D)
-    c.rect((266, 150, 272, 162), fill=WOOD_D)
+    c.rect((90, 152, 97, 164), fill=WOOD_D)
+    c.rect((270, 152, 277, 164), fill=WOOD_D)
     return c.down_rgb()
 
 
