@@ -49,19 +49,24 @@ def hud_font(size=16):
 def mock_play(p, sheet):
     bb = Image.new("RGB", (800, 600), (0, 0, 0))
     d = ImageDraw.Draw(bb)
-    # the view: a checker of tiles, or real tiles when the sheet exists
+    # the view: a small room of real tiles when a sheet is at hand, else a checker
     for j in range(-5, 6):
         for k in range(-4, 5):
             x, y = 370 + 60 * j, 269 + 60 * k
             if sheet is not None:
-                tile = sheet.convert("RGB").crop((540, 60 * ((j + k) % 3), 600,
-                                                  60 * ((j + k) % 3) + 60))
-                bb.paste(tile, (x, y))
+                wall = k in (-4, 1) or j in (-5, 5) or (k == -1 and j > 2)
+                src = (540, 0) if wall else (600, 0)
+                bb.paste(sheet.convert("RGB").crop(src + (src[0] + 60, src[1] + 60)), (x, y))
             else:
                 c = (70, 64, 58) if (j + k) % 2 else (48, 44, 52)
                 d.rectangle((x, y, x + 59, y + 59), fill=c)
-    d.rectangle((370, 270, 429, 329), fill=(190, 120, 70))
-    d.text((380, 290), "HERO", fill=(0, 0, 0))
+    if sheet is not None:
+        masked(bb, sheet, (0, 0, 60, 60), (0, 60, 60, 120), (370, 270))
+        masked(bb, sheet, (420, 1080, 480, 1140), (420, 1140, 480, 1200), (190, 209))
+        masked(bb, sheet, (0, 600, 60, 660), (0, 660, 60, 720), (550, 209))
+    else:
+        d.rectangle((370, 270, 429, 329), fill=(190, 120, 70))
+        d.text((380, 290), "HERO", fill=(0, 0, 0))
     # energy frame, bar, frame
     masked(bb, p["Im_But.bmp"], (0, 0, 142, 204), (142, 0, 284, 204), (0, 228))
     d.rectangle((0, 426 - 120, 127, 425), fill=(255, 255, 255))
@@ -77,7 +82,7 @@ def mock_play(p, sheet):
     for i in range(3):
         x = 575 - 60 * i
         if sheet is not None:
-            masked(bb, sheet, (420, 480, 480, 540), (420, 540, 480, 600), (x, 540))
+            masked(bb, sheet, (180, 480, 240, 540), (180, 540, 240, 600), (x, 540))
         else:
             d.ellipse((x + 10, 550, x + 50, 590), fill=(200, 60, 60))
     return bb
@@ -151,6 +156,8 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--review", default="/tmp/art", help="folder for review PNGs")
     ap.add_argument("--assets", default=os.path.join(ROOT, "assets"), help="output folder")
+    ap.add_argument("--sheet-bmp", help="an ImSprite.bmp to use in the mock-ups when "
+                    "sheet.py is not here (the file is only read)")
     args = ap.parse_args()
     os.makedirs(args.assets, exist_ok=True)
     os.makedirs(args.review, exist_ok=True)
@@ -162,6 +169,8 @@ def main():
     if sheet is not None:
         sheet.save(os.path.join(args.assets, "ImSprite.bmp"))
     print(f"wrote {len(pics) + (sheet is not None)} pictures to {args.assets}")
+    if sheet is None and args.sheet_bmp:
+        sheet = Image.open(args.sheet_bmp)
 
     contact(pics, sheet).save(os.path.join(args.review, "contact.png"))
     mock_play(pics, sheet).save(os.path.join(args.review, "play.png"))

@@ -105,16 +105,16 @@ def frame_opening():
 def draw_ramka():
     W, H = 800, 600
     opening = frame_opening()
-    wall = bricks(W, H, 101, base=(56, 58, 70))
-    wall *= 0.85
+    wall = bricks(W, H, 101, bw=92, bh=46, base=(66, 52, 44), mortar=(14, 10, 8), var=0.22)
+    wall *= 0.8
     for (lx, ly) in LAMPS:
         wall = apply_light(wall, radial_light(W, H, lx, ly - 10, 150, 0.9), amount=0.9)
     solid = ~opening
     # bevelled wooden beam around the opening
     d2 = dilate(opening, 2)
     d5 = dilate(opening, 5)
-    d11 = dilate(opening, 11)
-    d13 = dilate(opening, 13)
+    d11 = dilate(opening, 14)
+    d13 = dilate(opening, 16)
     wood = planks(W, H, 102, ph=600, base=(96, 62, 36), grain=0.5)
     img = wall.copy()
     ring = d13 & solid
@@ -123,6 +123,8 @@ def draw_ramka():
     img[ring] = wood[ring]
     ring = d5 & solid
     img[ring] = wood[ring] * 1.3
+    ring = dilate(opening, 6) & solid & ~d5
+    img[ring] = wood[ring] * 1.6
     ring = d2 & solid
     img[ring] = np.array([14, 9, 6])
     base = to_img(img)
@@ -202,35 +204,48 @@ def draw_but():
 
 
 def draw_pogr():
-    """Weapon badge: a wooden mallet with a magic glow on a brass disc."""
+    """Weapon badge: the sword the hero picked up, on a round shield."""
     W, H = 128, 138
     c = Canvas(W, H, ss=4)
-    cx, cy = 64, 69
-    c.circle(cx, cy + 4, 56, fill=rgb("#3fb8ff"))
-    c.circle(cx, cy + 4, 52, fill=BRASS_D)
-    c.circle(cx, cy + 4, 49, fill=BRASS)
-    c.circle(cx - 3, cy + 1, 44, fill=rgb("#e0b868"))
-    c.circle(cx, cy + 4, 41, fill=rgb("#1a2230"))
-    c.circle(cx, cy + 4, 34, fill=rgb("#233656"))
-    c.circle(cx, cy + 4, 22, fill=rgb("#2f5a8a"))
-    # mallet, tilted
-    ang = math.radians(-40)
+    cx, cy = 64, 73
+    c.circle(cx, cy, 60, fill=rgb("#3fb8ff"))
+    c.circle(cx, cy, 56, fill=BRASS_D)
+    c.circle(cx, cy, 53, fill=BRASS)
+    c.circle(cx - 3, cy - 3, 47, fill=rgb("#e0b868"))
+    c.circle(cx, cy, 45, fill=rgb("#1a2230"))
+    c.circle(cx, cy, 38, fill=rgb("#233656"))
+    c.circle(cx, cy, 24, fill=rgb("#2f5a8a"))
+    # the sword, point to the upper right
+    ang = math.radians(-45)
     ca, sa = math.cos(ang), math.sin(ang)
 
     def rot(x, y):
-        return (cx + x * ca - y * sa, cy + 4 + x * sa + y * ca)
+        return (cx + x * ca - y * sa, cy + x * sa + y * ca)
 
-    handle = [rot(-4, -4), rot(4, -4), rot(4, 40), rot(-4, 40)]
-    c.poly(handle, fill=rgb("#2a170c"))
-    c.poly([rot(-2.5, -2), rot(2.5, -2), rot(2.5, 38), rot(-2.5, 38)], fill=WOOD_L)
-    headp = [rot(-22, -30), rot(22, -30), rot(22, -6), rot(-22, -6)]
-    c.poly(headp, fill=rgb("#2a170c"))
-    c.poly([rot(-20, -28), rot(20, -28), rot(20, -8), rot(-20, -8)], fill=WOOD_M)
-    c.poly([rot(-20, -28), rot(20, -28), rot(20, -20), rot(-20, -20)], fill=WOOD_L)
-    c.poly([rot(-20, -28), rot(-14, -28), rot(-14, -8), rot(-20, -8)], fill=rgb("#ffd27a"))
-    c.poly([rot(14, -28), rot(20, -28), rot(20, -8), rot(14, -8)], fill=rgb("#ffd27a"))
-    # sparkles
-    for (sx, sy, r) in ((30, 40, 6), (100, 52, 5), (92, 104, 4), (36, 98, 4)):
+    def quad(x0, y0, x1, y1, col):
+        c.poly([rot(x0, y0), rot(x1, y0), rot(x1, y1), rot(x0, y1)], fill=col)
+
+    dark = rgb("#1a1010")
+    # blade with a bevel: light edge on the top left, shade on the bottom right
+    c.poly([rot(-8, -6.5), rot(44, -6.5), rot(56, 0), rot(44, 6.5), rot(-8, 6.5)], fill=dark)
+    c.poly([rot(-6, -4.8), rot(43, -4.8), rot(53, 0), rot(43, 4.8), rot(-6, 4.8)],
+           fill=rgb("#9aa4b0"))
+    c.poly([rot(-6, -4.8), rot(43, -4.8), rot(53, 0), rot(-6, 0)], fill=rgb("#e4ecf4"))
+    c.line([rot(-4, -0.2), rot(44, -0.2)], rgb("#6a7480"), 0.8)
+    # cross guard, grip, pommel
+    quad(-12, -19, -5, 19, dark)
+    quad(-11, -17.5, -6, 17.5, rgb("#d8a830"))
+    quad(-11, -17.5, -8.5, 17.5, rgb("#ffe080"))
+    quad(-34, -4.5, -11, 4.5, dark)
+    quad(-33, -3.2, -12, 3.2, rgb("#6e4020"))
+    for k in range(-31, -12, 5):
+        c.line([rot(k, -3), rot(k + 2.5, 3)], rgb("#3e2210"), 1)
+    c.circle(*rot(-38, 0), 6.5, fill=dark)
+    c.circle(*rot(-38, 0), 5, fill=rgb("#d8a830"))
+    c.circle(*rot(-39.5, -1.5), 2, fill=rgb("#ffe080"))
+    # sparkles on the point and around the shield
+    c.poly(star_points(*rot(50, 0), 9, 2.2, n=4, rot=0), fill=rgb("#ffffff"))
+    for (sx, sy, r) in ((26, 30, 5), (104, 96, 5), (30, 108, 4)):
         c.poly(star_points(sx, sy, r, r * 0.35, n=4, rot=0), fill=rgb("#eaffff"))
     im = outline_rgba(c.down_rgba(), px=1)
     img, mask = split_masked(im)
@@ -355,7 +370,8 @@ def stairs(c, top_x, top_y, bottom_y, n, run):
         y = bottom_y - (k + 1) * rise
         tops.append((x, y - 58))
         if k < n:
-            c.rect((x - 2, y - 58, x + 2, y), fill=rgb("#4a3020"))
+            c.rect((x - 3.5, y - 58, x + 3.5, y), fill=rgb("#120a05"))
+            c.rect((x - 2, y - 58, x + 2, y), fill=rgb("#6e4a2c"))
     c.line([tops[0], tops[-1]], rgb("#120a05"), 7)
     c.line([tops[0], tops[-1]], rgb("#6e4a2c"), 4)
 
@@ -394,6 +410,18 @@ def menu_scene():
         c.rrect((x, 318 - hgt, x + 26, 318), 5, fill=shade(rgb(col), 0.8))
         c.rrect((x + 4, 318 - hgt + 4, x + 10, 314), 2, fill=rgb(col))
         c.rect((x + 6, 318 - hgt - 6, x + 20, 318 - hgt), fill=rgb("#3a2a1a"))
+    # a small barred window high on the wall, moonlight outside
+    c.rect((376, 188, 462, 246), fill=rgb("#120a05"))
+    c.rect((380, 192, 458, 242), fill=rgb("#0e1a36"))
+    g = c.layer()
+    moon(g, 420, 211, 6, rgb("#0e1a36"))
+    clip = c.layer()
+    clip.rect((380, 192, 458, 242), fill=(255, 255, 255))
+    c.paste_clipped(g, clip)
+    for x in (396, 412, 428, 444):
+        c.rect((x - 2, 192, x + 2, 242), fill=rgb("#2a2a30"))
+        c.rect((x - 2, 192, x - 0.5, 242), fill=rgb("#5a5a64"))
+    c.rect((372, 242, 466, 250), fill=rgb("#3a3a42"))
     barrel(c, 60, 392, 150, 486)
     barrel(c, 160, 404, 240, 486)
     barrel(c, 108, 320 + 10, 188, 396)
