@@ -661,11 +661,17 @@ def draw_farewell():
     c.rect((410, 118, 514, 290), fill=rgb("#ffd27a"))
     c.rect((420, 118, 514, 290), fill=rgb("#fff0c0"))
     c.poly([(410, 118), (380, 128), (380, 300), (410, 290)], fill=WOOD)
+    # light from the door spilling over the floor boards
+    c.poly([(410, 290), (514, 290), (586, 340), (586, 360), (330, 360)], fill=(255, 210, 122, 70))
     bv.standing(c, 300, 300, 160, wave=True)
     c.text((293, 46), "До свидания!", ROUND, 46, AMBER, stroke=4, stroke_fill=rgb("#2a1206"),
            anchor="mm", shadow=(3, 4, rgb("#050308")))
     c.text((293, 330), "Возвращайся в подвал поскорее!", ROUND, 20, rgb("#e6d3aa"), stroke=2,
            stroke_fill=rgb("#120a05"), anchor="mm")
+    # a wooden border, like a picture hung on the cellar wall
+    c.rect((0, 0, W, H), outline=rgb("#120a05"), width=7)
+    c.rect((1, 1, W - 1, H - 1), outline=WOOD_M, width=4)
+    c.rect((2, 2, W - 4, H - 4), outline=WOOD_L, width=1)
     return c.down_rgb()
 
 

@@ -80,7 +80,14 @@ class Canvas:
         self.ellipse((cx - r, cy - r, cx + r, cy + r), fill, outline, width)
 
     def poly(self, pts, fill=None, outline=None, width=1):
-        self.d.polygon(self._p(pts), fill=self._c(fill))
+        if fill is not None and len(fill) == 4 and fill[3] < 255:
+            # drawing writes alpha as is; blend see-through fills via a layer
+            lay = self.layer()
+            lay.d.polygon(lay._p(pts), fill=fill)
+            self.im.alpha_composite(lay.im)
+            fill = None
+        if fill is not None:
+            self.d.polygon(self._p(pts), fill=self._c(fill))
         if outline is not None:
             self.line(list(pts) + [pts[0]], outline, width)
 
