@@ -8,7 +8,7 @@ import os
 import sys
 
 import numpy as np
-from PIL import Image, ImageDraw
+from PIL import Image, ImageDraw, ImageFilter
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
@@ -321,6 +321,22 @@ def menu_panel(highlight=None):
         nail(c, PANEL_W - 14, y0 + 25.5, 2.2)
         cap_y = y0 + 25.5
         if highlight == i:
+            # soft warm glow on the plank behind the lit caption, kept off
+            # the star's socket and the plank seams
+            w = c.text_width(MENU_ITEMS[i], BOLD, 25)
+            ss = c.ss
+            m = Image.new("L", c.im.size, 0)
+            ImageDraw.Draw(m).ellipse(((CAPTION_X - MENU_ORG - 6) * ss, (cap_y - 9) * ss,
+                                       (CAPTION_X - MENU_ORG + w + 6) * ss, (cap_y + 9) * ss),
+                                      fill=255)
+            m = m.filter(ImageFilter.GaussianBlur(5 * ss))
+            ma = np.array(m)
+            ma[:, :52 * ss] = 0
+            ma[:int((y0 + 4) * ss)] = 0
+            ma[int((y0 + BAND - 4) * ss):] = 0
+            glow = Image.new("RGBA", c.im.size, (255, 196, 100, 0))
+            glow.putalpha(Image.fromarray(ma, "L"))
+            c.im.alpha_composite(glow)
             c.text((CAPTION_X - MENU_ORG + 1, cap_y + 2), MENU_ITEMS[i], BOLD, 25,
                    rgb("#1a0c04"), stroke=3, stroke_fill=rgb("#1a0c04"), anchor="lm")
             c.text((CAPTION_X - MENU_ORG, cap_y), MENU_ITEMS[i], BOLD, 25, rgb("#fff0b0"),

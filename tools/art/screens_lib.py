@@ -73,6 +73,11 @@ class Canvas:
                                  outline=self._c(outline), width=int(width * self.ss))
 
     def ellipse(self, box, fill=None, outline=None, width=1):
+        if fill is not None and len(fill) == 4 and fill[3] < 255:
+            lay = self.layer()
+            lay.d.ellipse(lay._b(box), fill=fill)
+            self.im.alpha_composite(lay.im)
+            fill = None
         self.d.ellipse(self._b(box), fill=self._c(fill), outline=self._c(outline),
                        width=int(width * self.ss))
 
