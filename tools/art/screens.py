@@ -86,8 +86,7 @@ def moon(c, cx, cy, r, sky):
 FRAME_VIEW = (62, 20, 742, 500)     # the window onto the cellar
 GAUGE_SLOT = (0, 250, 70, 432)      # where the energy tube shows through the wall
 LEVEL_PLAQUE = (352, 30, 486, 66)
-NAME_PLAQUE = (252, 504, 446, 568)
-LIVES_SHELF = (326, 532, 646, 600)
+HUD_BOARD = (250, 504, 650, 610)     # name, score and spare lives
 LAMPS = ((30, 546), (772, 546))
 
 
@@ -136,15 +135,15 @@ def draw_ramka():
         for y in range(2, y0, 6):
             c.ellipse((x - 2, y, x + 2, y + 6), outline=rgb("#9a9a9a"), width=1.2)
     plaque(c, LEVEL_PLAQUE, r=5)
-    # bottom: plaque for name and score, shelf for spare lives
-    plaque(c, NAME_PLAQUE, r=7)
-    lx0, ly0, lx1, ly1 = LIVES_SHELF
-    c.rrect((lx0 - 3, ly0 - 3, lx1 + 3, ly1 + 6), 8, fill=rgb("#120a05"))
-    c.rrect((lx0, ly0, lx1, ly1 + 6), 6, fill=WOOD_D)
-    c.rect((lx0 + 5, ly0 + 5, lx1 - 5, ly1), fill=rgb("#140d09"))
-    c.rect((lx0 + 5, ly1 - 8, lx1 - 5, ly1), fill=WOOD)
-    for x in range(lx0 + 8, lx1, 60):
-        nail(c, x + 1, ly1 - 4, 1.6)
+    # bottom: one board behind the name, the score and the spare lives, so no
+    # seam runs under a text or an icon
+    x0, y0, x1, y1 = HUD_BOARD
+    c.rrect((x0 - 3, y0 - 3, x1 + 3, y1 + 3), 10, fill=rgb("#120a05"))
+    c.rrect((x0, y0, x1, y1), 8, fill=WOOD_M)
+    c.rrect((x0 + 2, y0 + 2, x1, y1), 8, fill=WOOD_D)
+    c.rrect((x0 + 5, y0 + 5, x1 - 4, y1 - 4), 5, fill=PLAQUE)
+    for nx in (x0 + 9, x1 - 9):
+        nail(c, nx, y0 + 9, 1.8)
     # weapon bracket on the right wall: the icon hangs here when armed
     c.rrect((744, 250, 796, 330), 8, fill=rgb("#120a05"))
     c.rrect((747, 253, 793, 327), 6, fill=rgb("#3a3a42"))
