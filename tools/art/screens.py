@@ -620,10 +620,19 @@ def draw_buka():
 def draw_end():
     W, H = 495, 60
     c = Canvas(W, H, ss=4, bg=(0, 0, 0))
-    c.text((247.5, 27), "Спокойной ночи!", ROUND, 40, AMBER, stroke=3,
-           stroke_fill=rgb("#3a1a06"), anchor="mm", shadow=(2, 3, rgb("#1a0c04")))
-    for x in (22, 473):
-        c.poly(star_points(x, 28, 12, 5), fill=rgb("#ffb347"), outline=rgb("#3a1a06"), width=1.5)
+    big, small = 34, 26
+    a = "КОНЕЦ"
+    b = "спокойной ночи!"
+    wa = c.text_width(a, ROUND, big)
+    wb = c.text_width(b, ROUND, small)
+    gap = 30
+    x = (W - wa - gap - wb) / 2
+    c.text((x, 29), a, ROUND, big, AMBER, stroke=3, stroke_fill=rgb("#3a1a06"), anchor="lm",
+           shadow=(2, 3, rgb("#1a0c04")))
+    c.poly(star_points(x + wa + gap / 2, 29, 8, 3.4), fill=rgb("#ffb347"),
+           outline=rgb("#3a1a06"), width=1.2)
+    c.text((x + wa + gap, 31), b, ROUND, small, rgb("#cfe8ff"), stroke=2.5,
+           stroke_fill=rgb("#1a2a44"), anchor="lm", shadow=(2, 3, rgb("#060a14")))
     return c.down_rgb()
 
 
