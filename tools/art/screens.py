@@ -129,6 +129,7 @@ def draw_ramka():
     base = to_img(img)
 
     c = Canvas(W, H, ss=3)
+    c.im.paste(base.convert("RGBA").resize((W * 3, H * 3), Image.NEAREST))
     # level plaque on chains from the top beam
     x0, y0, x1, y1 = LEVEL_PLAQUE
     for x in (x0 + 14, x1 - 14):
@@ -160,13 +161,14 @@ def draw_ramka():
         c.rect((lx - 2, ly + 12, lx + 2, ly + 20), fill=rgb("#3a3a42"))
         c.rect((lx - 5, ly - 8, lx + 5, ly + 8), fill=rgb("#e8e0c8"))
         c.rect((lx - 5, ly - 8, lx - 2, ly + 8), fill=rgb("#fff8e8"))
+        c.glow(lx, ly - 14, 24, (255, 190, 100), 110)
         c.ellipse((lx - 4, ly - 24, lx + 4, ly - 8), fill=rgb("#ff8a3d"))
         c.ellipse((lx - 2.5, ly - 20, lx + 2.5, ly - 9), fill=AMBER)
         c.ellipse((lx - 1, ly - 15, lx + 1, ly - 9), fill=rgb("#fff3c8"))
-    deco = c.down_rgba()
-    out = base.convert("RGBA")
-    out.alpha_composite(deco)
-    arr = np.array(out)
+    arr = np.array(c.down_rgb().convert("RGBA"))
+    # the opening's edge pixels come from the crisp 1x rings, not the smoothed copy
+    edge = dilate(opening, 3) & ~opening
+    arr[edge, :3] = np.array(base)[edge]
     arr[..., 3] = np.where(opening, 0, 255)
     im, mask = split_masked(Image.fromarray(arr, "RGBA"))
     return side_by_side(im, mask)
@@ -481,6 +483,7 @@ def draw_bober():
     c.ellipse((17, 96, 41, 104), fill=rgb("#6e5a3a"))
     c.rect((24, 74, 34, 100), fill=rgb("#e8e0c8"))
     c.rect((24, 74, 27, 100), fill=rgb("#fff8e8"))
+    c.glow(29, 68, 22, (255, 190, 100), 90)
     c.ellipse((26, 60, 32, 75), fill=rgb("#ff8a3d"))
     c.ellipse((27, 64, 31, 75), fill=AMBER)
     # head board with a carved round window

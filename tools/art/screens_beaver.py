@@ -135,6 +135,7 @@ def standing(c, cx, by, h, wave=False, lantern=None):
 
 def candle_lantern(c, x, y, s=1.0):
     """A small tin lantern hanging from a paw at (x, y)."""
+    c.glow(x, y + 16 * s, 26 * s, (255, 200, 110), 120)
     c.line([(x, y), (x, y + 6 * s)], rgb("#3a3a3a"), 1.2 * s)
     c.rect((x - 7 * s, y + 6 * s, x + 7 * s, y + 9 * s), fill=rgb("#4a4038"))
     c.rect((x - 6 * s, y + 9 * s, x + 6 * s, y + 24 * s), fill=rgb("#ffd27a"))

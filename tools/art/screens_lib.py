@@ -125,6 +125,17 @@ class Canvas:
         f = font(fnt_name, int(size * self.ss))
         return f.getlength(s) / self.ss
 
+    def glow(self, cx, cy, r, color, alpha=110):
+        """Soft round light of radius about r around (cx, cy)."""
+        s = self.ss
+        R = int(2 * r * s)
+        m = Image.new("L", (2 * R, 2 * R), 0)
+        ImageDraw.Draw(m).ellipse((R - r * s, R - r * s, R + r * s, R + r * s), fill=alpha)
+        m = m.filter(ImageFilter.GaussianBlur(r * s / 2))
+        g = Image.new("RGBA", m.size, tuple(color) + (0,))
+        g.putalpha(m)
+        self.im.alpha_composite(g, (int(cx * s) - R, int(cy * s) - R))
+
     def layer(self):
         """A blank transparent canvas of the same size, for clipped drawing."""
         return Canvas(self.w, self.h, self.ss)
