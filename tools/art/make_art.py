@@ -129,8 +129,10 @@ def contact(p, sheet):
     pad = 16
     width = 1660
     rows, x, y, rowh = [], pad, pad, 0
+    f = hud_font(13)
     for name, im in items:
         w, h = im.size
+        w = max(w, int(f.getlength(f"{name} {w}x{h}")))
         if x + w > width - pad:
             x, y = pad, y + rowh + 30
             rowh = 0

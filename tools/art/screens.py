@@ -649,28 +649,35 @@ TEXT_LINES = [
     ("Теперь ему не страшны", ""),
     ("ни тараканы, ни темнота...", ""),
     ("Или все-таки страшны?", ""),
-    ("", ""),
+    ("*", ""),
     ("Спасибо, что играли!", "b"),
-    ("", ""),
-    ("Подсказка:", "s"),
+    ("*", ""),
+    ("Подсказка:", "b"),
     ("F1 + F3 — перейти", ""),
     ("на следующий уровень", ""),
-    ("", ""),
-    ("Пишите нам:", "s"),
+    ("*", ""),
+    ("Пишите нам:", "b"),
     ("tarvik@example.org", ""),
     ("www.example.org/tarvik", ""),
 ]
 
 
 def draw_text():
+    """The closing text: white lines on black, small stars between parts."""
     W, H = 400, 700
     c = Canvas(W, H, ss=2, bg=(0, 0, 0))
-    y = 90
+    y = 72
     for s, style in TEXT_LINES:
-        if s:
-            f = BOLD if style in ("b", "s") else SANS
-            c.text((200, y), s, f, 19, (255, 255, 255), anchor="mm")
-        y += 31 if s else 20
+        if s == "*":
+            for dx in (-24, 0, 24):
+                c.poly(star_points(200 + dx, y + 1, 5 if dx else 7, 1.6, n=4, rot=0),
+                       fill=(255, 255, 255))
+            y += 30
+        elif s:
+            c.text((200, y), s, BOLD if style == "b" else SANS, 19, (255, 255, 255), anchor="mm")
+            y += 29
+        else:
+            y += 18
     return c.down_rgb()
 
 
