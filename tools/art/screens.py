@@ -444,7 +444,9 @@ def menu_scene():
     barrel(c, 108, 320 + 10, 188, 396)
     # the beaver with his lantern at the foot of the stairs
     bv.standing(c, 420, 492, 170, lantern=lambda cc, x, y: bv.candle_lantern(cc, x, y, 1.6))
-    # title
+    # title, with a little warm light behind it
+    for gx in (470, 556, 642):
+        c.glow(gx, 88, 70, (255, 170, 80), 60)
     c.text((556, 84), "Tarvik", ROUND, 92, AMBER, stroke=5, stroke_fill=rgb("#2a1206"),
            anchor="mm", shadow=(4, 5, rgb("#050308")))
     c.text((556, 150), "бобер в подвале", ROUND, 24, rgb("#e6d3aa"), stroke=2,
