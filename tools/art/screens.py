@@ -16,7 +16,7 @@ import screens_beaver as bv  # noqa: E402
 from screens_lib import (Canvas, mix, outline_rgba, rgb, rng, shade, side_by_side,  # noqa: E402
                          split_masked, to_p, to_p_group)
 from screens_tex import (apply_light, bricks, dilate, planks, radial_light,  # noqa: E402
-                         to_img, vgradient)
+                         to_img)
 
 BOLD = "DejaVuSans-Bold.ttf"
 SANS = "DejaVuSans.ttf"
@@ -199,7 +199,7 @@ def draw_but():
     c.poly(bolt, fill=rgb("#7cf0ff"), outline=rgb("#0d2a3a"), width=1)
     for y in (14, 190):
         nail(c, 134, y, 1.8)
-    im = outline_rgba(c.down_rgba(), px=0) if False else c.down_rgba()
+    im = c.down_rgba()
     img, mask = split_masked(im)
     return side_by_side(img, mask)
 
