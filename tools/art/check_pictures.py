@@ -83,6 +83,8 @@ MIN_SOLID = {"ImRamka.bmp": 0.15, "ImZv.bmp": 0.1}
 
 MENU_ORG, BAND = 34, 51
 STRIP_CAPTION_X = 48          # strip columns left of this belong to the star's place
+SCENE_CELLS = {"Im_Bober.bmp": 1, "Im_Luna.bmp": 1, "Im_Z1.bmp": 1, "Im_Z2.bmp": 1,
+               "Im_Buka.bmp": 7, "Im_End.bmp": 1}
 CAPTION_COVER_ROWS = 18       # rows of the scene pictures hidden by the end caption
 
 
@@ -215,6 +217,18 @@ def check_ending(rep, arrs):
             rep.check(is_black(a[:CAPTION_COVER_ROWS]).all(),
                       f"{name}: content in the top {CAPTION_COVER_ROWS} rows, "
                       "hidden by the end caption")
+    # the scene is drawn on black: a picture whose border is not black shows
+    # its rectangle as a seam
+    for name, cells in SCENE_CELLS.items():
+        a = arrs.get(name)
+        if a is None:
+            continue
+        w = a.shape[1] // cells
+        for i in range(cells):
+            cell = a[:, w * i:w * (i + 1)]
+            border = np.concatenate([cell[0], cell[-1], cell[:, 0], cell[:, -1]])
+            rep.check(border.max() <= 8, f"{name} cell {i}: border not black "
+                      f"(brightest {border.max()}), its edge would show on the black screen")
     z1, z2 = arrs.get("Im_Z1.bmp"), arrs.get("Im_Z2.bmp")
     if z1 is not None and z2 is not None:
         rep.check(not np.array_equal(z1, z2), "snore pictures are identical")

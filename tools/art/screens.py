@@ -485,7 +485,7 @@ def draw_bober():
     c.ellipse((17, 96, 41, 104), fill=rgb("#6e5a3a"))
     c.rect((24, 74, 34, 100), fill=rgb("#e8e0c8"))
     c.rect((24, 74, 27, 100), fill=rgb("#fff8e8"))
-    c.glow(29, 68, 22, (255, 190, 100), 90)
+    c.glow(29, 68, 14, (255, 190, 100), 110)
     c.ellipse((26, 60, 32, 75), fill=rgb("#ff8a3d"))
     c.ellipse((27, 64, 31, 75), fill=AMBER)
     # head board with a carved round window
@@ -544,14 +544,14 @@ def draw_luna():
     c.rect((35.5, 32, 39.5, 142), fill=WOOD_M)
     c.rect((12, 85, 63, 89), fill=WOOD_M)
     # sill
-    c.rect((0, 146, 75, 154), fill=WOOD_L)
-    c.rect((0, 152, 75, 156), fill=WOOD_D)
+    c.rect((2, 146, 73, 154), fill=WOOD_L)
+    c.rect((2, 152, 73, 156), fill=WOOD_D)
     # curtains
     c.poly([(4, 25), (22, 25), (14, 80), (18, 140), (4, 142)], fill=rgb("#3a4f7a"))
     c.poly([(71, 25), (53, 25), (61, 80), (57, 140), (71, 142)], fill=rgb("#3a4f7a"))
     c.line([(9, 26), (9, 138)], rgb("#2a3a5c"), 1.5)
     c.line([(66, 26), (66, 138)], rgb("#2a3a5c"), 1.5)
-    c.rect((0, 22, 75, 26), fill=rgb("#7c6a55"))
+    c.rect((2, 22, 73, 26), fill=rgb("#7c6a55"))
     return c.down_rgb()
 
 
