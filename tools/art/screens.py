@@ -556,17 +556,23 @@ def draw_luna():
 
 
 def draw_z(phase):
-    """Snore letters: phase 0 low and small, phase 1 risen and bigger."""
+    """Snore letters: phase 0 low and small, phase 1 risen and bigger; each
+    letter tilts a little, as if drifting up."""
     W, H = 90, 165
     c = Canvas(W, H, ss=4, bg=(0, 0, 0))
     pale = rgb("#cfe8ff")
     if phase == 0:
-        zs = [(20, 140, 16), (42, 104, 24), (66, 58, 32)]
+        zs = [(20, 140, 16, 12), (42, 104, 24, -8), (66, 58, 32, 10)]
     else:
-        zs = [(28, 128, 20), (52, 86, 28), (72, 40, 36)]
-    for k, (x, y, s) in enumerate(zs):
+        zs = [(28, 128, 20, -10), (52, 86, 28, 12), (70, 42, 36, -6)]
+    for k, (x, y, size, tilt) in enumerate(zs):
         col = mix(pale, rgb("#6a8bb0"), 0.35 * (2 - k) / 2) if phase == 0 else pale
-        c.text((x, y), "Z", BOLD, s, col, stroke=2, stroke_fill=rgb("#1a2a44"), anchor="mm")
+        box = int(size * 1.8)
+        z = Canvas(box, box, ss=4)
+        z.text((box / 2, box / 2), "Z", BOLD, size, col, stroke=2,
+               stroke_fill=rgb("#1a2a44"), anchor="mm")
+        z.im = z.im.rotate(tilt, resample=Image.BICUBIC)
+        c.im.alpha_composite(z.im, (int((x - box / 2) * 4), int((y - box / 2) * 4)))
     return c.down_rgb()
 
 
