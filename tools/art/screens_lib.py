@@ -7,7 +7,7 @@ import os
 import random
 
 import numpy as np
-from PIL import Image, ImageDraw, ImageFilter, ImageFont
+from PIL import Image, ImageDraw, ImageFilter, ImageFont, features
 
 FONT_DIRS = ["/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/truetype/comfortaa"]
 
@@ -234,8 +234,12 @@ def to_p_group(images):
         y += im.height
     # libimagequant keeps small bright details (the beaver, captions) from
     # being swallowed by the large dark areas
-    q = strip.convert("RGBA").quantize(colors=254, method=Image.Quantize.LIBIMAGEQUANT,
-                                       dither=Image.Dither.NONE)
+    if features.check("libimagequant"):
+        q = strip.convert("RGBA").quantize(colors=254, method=Image.Quantize.LIBIMAGEQUANT,
+                                           dither=Image.Dither.NONE)
+    else:  # a PIL built without it: coarser, but still valid pictures
+        q = strip.quantize(colors=254, method=Image.Quantize.MEDIANCUT,
+                           dither=Image.Dither.NONE)
     pal = q.getpalette()[:254 * 3]
     pal += [8, 8, 8] * (254 - len(pal) // 3)
     pal = np.array(pal, np.int32).reshape(-1, 3)
