@@ -27,9 +27,9 @@ def load_sheet():
     path = os.path.join(HERE, "sheet.py")
     if not os.path.exists(path):
         return None
-    spec = importlib.util.spec_from_file_location("sheet", path)
-    mod = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(mod)
+    module_spec = importlib.util.spec_from_file_location("sheet", path)
+    mod = importlib.util.module_from_spec(module_spec)
+    module_spec.loader.exec_module(mod)
     return mod.build_sheet()
 
 
