@@ -2,6 +2,8 @@
 // screen, each against a plain memcpy of the same bytes measured in this run.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -13,7 +15,17 @@
 #include "platform/SdlPlatform.h"
 
 using namespace platform;
-using Clock = std::chrono::steady_clock;
+
+// The thread's CPU time: the machine is shared, and time spent waiting for a
+// core is no cost of ours.
+struct Clock {
+  using time_point = std::chrono::nanoseconds;
+  static time_point now() {
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+  }
+};
 
 namespace {
 
