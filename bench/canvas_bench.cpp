@@ -114,8 +114,11 @@ void BM_Present(benchmark::State& state) {
   const Size screen = platform->ScreenSize();
   platform->OpenGameWindow(events, {screen.Width / 2 - 400, screen.Height / 2 - 300, screen.Width / 2 + 400,
                                     screen.Height / 2 + 300});
-  Canvas frame(800, 600, Rgb(10, 20, 30));
-  Measure(state, FrameBytes, 1, [&] { platform->Present(frame); });
+  // Every frame differs from the last, as in a running game (a still one is skipped).
+  Canvas frames[2] = {Canvas(800, 600, Rgb(10, 20, 30)), Canvas(800, 600, Rgb(10, 20, 30))};
+  frames[1].SetPixel(799, 599, clWhite);
+  int next = 0;
+  Measure(state, FrameBytes, 1, [&] { platform->Present(frames[next ^= 1]); });
 }
 
 }  // namespace
