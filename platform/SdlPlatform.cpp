@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -87,6 +88,7 @@ class SdlPlatform : public Platform {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   Layer game_;
+  std::vector<Color> shownFrame_;  // the last frame presented
   GameWindowEvents* events_ = nullptr;
   SDL_Rect gameBox_{};
   bool clickStartedInBox_ = false;
@@ -106,6 +108,15 @@ bool SdlPlatform::Init(std::string* error) {
   }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     *error = std::string("cannot open the display: ") + SDL_GetError();
+    return false;
+  }
+  // Left to choose, SDL falls back to drivers that show nothing (offscreen) when
+  // the display cannot be reached; only a desktop's display will do then.
+  const std::string driver = SDL_GetCurrentVideoDriver();
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if (!(asked && *asked) && driver != "x11" && driver != "wayland") {
+    *error = "cannot open the display (" + std::string(std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "") +
+             "): no X11 or Wayland server answers";
     return false;
   }
   sound_ = std::make_unique<SdlSound>();
@@ -145,6 +156,13 @@ void SdlPlatform::OpenGameWindow(GameWindowEvents& events, const Rect& gameBox) 
 
 void SdlPlatform::Present(const Canvas& frame) {
   if (!renderer_) return;
+  // A still picture (a paused game, a black screen) is already on the screen:
+  // comparing costs far less than drawing it again.
+  const std::size_t count = std::size_t(frame.Width()) * frame.Height();
+  if (game_.Texture && shownFrame_.size() == count && game_.Width == frame.Width() &&
+      std::equal(shownFrame_.begin(), shownFrame_.end(), frame.Pixels()))
+    return;
+  shownFrame_.assign(frame.Pixels(), frame.Pixels() + count);
   game_.Upload(renderer_, frame);
   Compose();
 }
