@@ -64,6 +64,7 @@ class SdlPlatform : public Platform {
   void CloseGameWindow() override { closed_ = true; }
   bool KeyDown(int vk) override;
   void RunMessageLoop() override;
+  bool TurnShowingErrors();
   void ShowModal(Form& form) override;
   void PlaySound(const std::string& path, bool sync) override;
   void ShowMessage(const std::string& text) override;
@@ -276,7 +277,7 @@ void SdlPlatform::DispatchToForm(Shown& top, const SDL_Event& event) {
       const SDL_Keymod mods = SDL_GetModState();
       const bool shift = mods & KMOD_SHIFT, ctrl = mods & KMOD_CTRL;
       const int vk = VkForScancode(event.key.keysym.scancode);
-      if (vk == 0) break;
+      // Keys without a code of ours still count: the closing window closes on any key.
       form.KeyDown(vk, shift, ctrl);
       if (vk == VK_V && ctrl && SDL_HasClipboardText()) {
         // Paste arrives as typed text: one line of the clipboard.
@@ -316,8 +317,21 @@ void SdlPlatform::DispatchToForm(Shown& top, const SDL_Event& event) {
   }
 }
 
+// An error inside a tick or a handler is shown and the loop goes on, as the
+// toolkit's default handler does.
+bool SdlPlatform::TurnShowingErrors() {
+  try {
+    return loop_.Turn(GetTimer());
+  } catch (const std::exception& e) {
+    ShowMessage(e.what());
+  } catch (...) {
+    ShowMessage("");
+  }
+  return true;
+}
+
 void SdlPlatform::RunMessageLoop() {
-  while (!closed_) loop_.Turn(GetTimer());
+  while (!closed_) TurnShowingErrors();
 }
 
 void SdlPlatform::ShowModal(Form& form) {
@@ -328,6 +342,9 @@ void SdlPlatform::ShowModal(Form& form) {
   form.ModalResult = mrNone;
   form.Visible = true;
   formPressed_ = false;
+  // Only keys pressed while the window is up are its own.
+  SDL_PumpEvents();
+  SDL_FlushEvents(SDL_KEYDOWN, SDL_TEXTINPUT);
   SDL_StartTextInput();
   form.Shown();
   int mx = 0, my = 0;
@@ -340,7 +357,7 @@ void SdlPlatform::ShowModal(Form& form) {
       form.ModalResult = ModalCancel;
       break;
     }
-    const bool acted = loop_.Turn(GetTimer());
+    const bool acted = TurnShowingErrors();
     // Draw once a burst of input has been handled, not for every mouse move in it.
     if (acted && form.ModalResult == mrNone && !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) Compose();
   }

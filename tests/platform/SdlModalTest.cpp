@@ -24,6 +24,11 @@ class Probe : public Form {
   }
   std::vector<std::string> Log;
   std::function<void(int vk)> OnKey;
+  std::function<void()> OnShown;  // input for the window is made once it is up
+
+  void Shown() override {
+    if (OnShown) OnShown();
+  }
 
   void KeyDown(int vk, bool shift, bool ctrl) override {
     Log.push_back("key " + std::to_string(vk) + (shift ? " shift" : "") + (ctrl ? " ctrl" : ""));
@@ -134,33 +139,54 @@ TEST_F(SdlBackend, RefusesToShowAVisibleWindow) {
 
 TEST_F(SdlBackend, InputGoesToTheTopmostWindow) {
   Probe outer(200, 100), inner(80, 40);
-  outer.OnKey = [&](int vk) {
-    if (vk == VK_RETURN) platform_->ShowModal(inner);
+  // Enter opens the inner window, whose loop takes A and Escape; then B and the
+  // last Escape go to the outer one again.
+  outer.OnShown = [] { PushKey(SDL_SCANCODE_KP_ENTER); };
+  inner.OnShown = [] {
+    PushKey(SDL_SCANCODE_A);
+    PushKey(SDL_SCANCODE_ESCAPE);
   };
-  // Enter opens the inner window, whose loop takes the next Escape; the last
-  // Escape closes the outer one.
-  PushKey(SDL_SCANCODE_KP_ENTER);
-  PushKey(SDL_SCANCODE_A);
-  PushKey(SDL_SCANCODE_ESCAPE);
-  PushKey(SDL_SCANCODE_B);
-  PushKey(SDL_SCANCODE_ESCAPE);
+  outer.OnKey = [&](int vk) {
+    if (vk != VK_RETURN) return;
+    platform_->ShowModal(inner);
+    PushKey(SDL_SCANCODE_B);
+    PushKey(SDL_SCANCODE_ESCAPE);
+  };
   platform_->ShowModal(outer);
   EXPECT_EQ(inner.Log, (std::vector<std::string>{"key 65", "key 27"}));
   EXPECT_EQ(outer.Log, (std::vector<std::string>{"key 13", "key 66", "key 27"}));
 }
 
+TEST_F(SdlBackend, KeysPressedBeforeAWindowCameUpAreNotItsOwn) {
+  Probe form(100, 60);
+  PushKey(SDL_SCANCODE_ESCAPE);  // would close it at once
+  SDL_Event text{};
+  text.type = SDL_TEXTINPUT;
+  SDL_strlcpy(text.text.text, "x", sizeof text.text.text);
+  SDL_PushEvent(&text);
+  timer_.Enabled = true;
+  onTick_ = [&] {
+    if (ticks_ == 3) form.ModalResult = mrOk;
+  };
+  platform_->ShowModal(form);
+  EXPECT_TRUE(form.Log.empty());
+  EXPECT_EQ(ticks_, 3);
+}
+
 TEST_F(SdlBackend, ModalWindowGetsTextAndMouseInItsOwnCoordinates) {
   Probe form(120, 80);
   const int left = (screen_.Width - 120) / 2, top = (screen_.Height - 80) / 2;
-  SDL_Event text{};
-  text.type = SDL_TEXTINPUT;
-  SDL_strlcpy(text.text.text, "ёж", sizeof text.text.text);
-  SDL_PushEvent(&text);
-  PushMouse(SDL_MOUSEMOTION, left + 5, top + 7);
-  PushMouse(SDL_MOUSEMOTION, 2, 2);  // outside the window: not its business
-  PushMouse(SDL_MOUSEBUTTONDOWN, left + 10, top + 20);
-  PushMouse(SDL_MOUSEBUTTONUP, left + 11, top + 21);
-  PushKey(SDL_SCANCODE_ESCAPE);
+  form.OnShown = [&] {
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    SDL_strlcpy(text.text.text, "ёж", sizeof text.text.text);
+    SDL_PushEvent(&text);
+    PushMouse(SDL_MOUSEMOTION, left + 5, top + 7);
+    PushMouse(SDL_MOUSEMOTION, 2, 2);  // outside the window: not its business
+    PushMouse(SDL_MOUSEBUTTONDOWN, left + 10, top + 20);
+    PushMouse(SDL_MOUSEBUTTONUP, left + 11, top + 21);
+    PushKey(SDL_SCANCODE_ESCAPE);
+  };
   platform_->ShowModal(form);
   EXPECT_EQ(form.Log, (std::vector<std::string>{"text ёж", "move 5,7", "down 10,20", "up 11,21", "key 27"}));
   EXPECT_TRUE(events_.Log.empty());  // the game window hears nothing while a window is up
