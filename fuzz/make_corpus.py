@@ -73,6 +73,14 @@ def crowded_level():
     return level
 
 
+def odd_pickup_level():
+    # Pickup codes past 4, up to the largest integer.
+    level = Level(b"0")
+    for y, code in enumerate([5, 83, 1280, 2**31 - 21, 2**31 - 1]):
+        level.cells[7][y][4] = code
+    return level
+
+
 def record_file(name, level, score):
     return le32(len(name) + 1) + name + b"\0" + le32(level) + le32(score)
 
@@ -82,6 +90,7 @@ def main():
     levels = {
         "small_level": one,
         "crowded_level": level_file([crowded_level()]),
+        "odd_pickup_codes": level_file([odd_pickup_level()]),
         "empty": b"",
         "header_only": le32(0) + le32(1),
         "count_above_store": le32(0) + le32(111),

@@ -6,6 +6,8 @@
 #
 # New inputs collect in build-fuzz/corpus/<target>/, crashes in
 # build-fuzz/crashes/<target>/. Extra libFuzzer flags: FUZZ_FLAGS="-jobs=2".
+# Undefined behaviour stops a run; to look past a known report, give UBSan a
+# suppressions file: UBSAN_OPTIONS=halt_on_error=1:suppressions=known.supp
 set -eu
 
 seconds=${1:-60}
@@ -21,7 +23,7 @@ scratch=/tmp
 
 cmake -S "$root" -B "$build" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVIK_FUZZ=ON -DTARVIK_BENCH=OFF \
-  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,$sanitizers -fno-omit-frame-pointer -fno-sanitize-recover=undefined" \
+  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,$sanitizers -fno-omit-frame-pointer" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=$sanitizers" >/dev/null
 for target in $targets; do
   cmake --build "$build" --target "fuzz_$target" -j2
@@ -38,6 +40,7 @@ for target in $targets; do
     *) max_len=4096 ;;
   esac
   echo "== fuzz_$target for ${seconds}s"
+  UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1} \
   TMPDIR=$scratch SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
     "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -max_len="$max_len" -print_final_stats=1 \
     -artifact_prefix="$crashes/" ${FUZZ_FLAGS:-} "$corpus" 2>&1 | tee "$build/fuzz_$target.log" |
