@@ -87,20 +87,26 @@ void MarkIfInView(const TFGame& game, Actor& actor) {
 
 // Each pixel of a run in one pass: AND the mask, OR the image.
 void DrawMaskedRuns(MaskedRuns& runs, const SpriteCell& cell, Canvas& target, int x, int y) {
+  using platform::Color;
   if (!runs.Found || !SameCell(runs.Cell, cell)) FindRuns(runs, cell);
   const Canvas& source = *cell.Source;
-  platform::Color* pixels = target.Pixels();
+  auto at = [&](int px, int py) { return source.Pixels() + std::size_t(py) * source.Width() + px; };
   for (const MaskedRuns::Run& run : runs.Runs) {
     const int ty = y + run.Y;
     if (ty < 0 || ty >= target.Height()) continue;
     const int left = std::max(run.Left, -x), right = std::min(run.Right, target.Width() - x);
-    platform::Color* row = pixels + std::size_t(ty) * target.Width();
-    for (int i = left; i < right; ++i) {
-      platform::Color pixel = row[x + i];
-      if (run.Mask) pixel &= source.Pixel(cell.MaskX + i, cell.MaskY + run.Y);
-      if (run.Image) pixel |= source.Pixel(cell.ImageX + i, cell.ImageY + run.Y);
-      row[x + i] = pixel;
-    }
+    if (left >= right) continue;
+    Color* out = target.Pixels() + std::size_t(ty) * target.Width() + x + left;
+    const int n = right - left;
+    // A run lies wholly inside the picture for each of the two it uses.
+    const Color* mask = run.Mask ? at(cell.MaskX + left, cell.MaskY + run.Y) : nullptr;
+    const Color* image = run.Image ? at(cell.ImageX + left, cell.ImageY + run.Y) : nullptr;
+    if (mask && image)
+      for (int i = 0; i < n; ++i) out[i] = (out[i] & mask[i]) | image[i];
+    else if (mask)
+      for (int i = 0; i < n; ++i) out[i] &= mask[i];
+    else
+      for (int i = 0; i < n; ++i) out[i] |= image[i];
   }
   target.Mode = platform::CopyMode::SrcPaint;  // where DrawMasked leaves it
 }
