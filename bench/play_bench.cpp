@@ -22,6 +22,12 @@ constexpr int Lifts = 10;
 
 using Clock = std::chrono::steady_clock;
 
+double Median(std::vector<double> samples) {
+  const auto middle = samples.begin() + samples.size() / 2;
+  std::nth_element(samples.begin(), middle, samples.end());
+  return *middle;
+}
+
 // The median time of copying one frame, in nanoseconds.
 double FrameCopyNs() {
   std::vector<std::uint32_t> from(PlayWidth * PlayHeight, 0x123456), to(PlayWidth * PlayHeight);
@@ -33,8 +39,7 @@ double FrameCopyNs() {
     benchmark::ClobberMemory();
     samples.push_back(std::chrono::duration<double, std::nano>(Clock::now() - start).count());
   }
-  std::nth_element(samples.begin(), samples.begin() + 100, samples.end());
-  return samples[100];
+  return Median(std::move(samples));
 }
 
 // Animated tiles in every window cell but the hero's, rock under him, and ten
@@ -89,17 +94,21 @@ void PlayTickOnABusyLevel(benchmark::State& state) {
   game->EnemyCount = creatures;
   game->BonusCount = pickups;
 
+  // Medians on both sides: the machine is shared, and a tick that was
+  // pre-empted says nothing about the tick.
   const double copyNs = FrameCopyNs();
-  double tickNs = 0;
+  std::vector<double> tickNs;
   for (auto _ : state) {
     const auto start = Clock::now();
     PlayTick(*game);
     benchmark::ClobberMemory();
-    tickNs += std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+    tickNs.push_back(std::chrono::duration<double, std::nano>(Clock::now() - start).count());
   }
   if (game->GameMode != ModePlay || game->Lives != 0) state.SkipWithError("the hero was hurt");
-  state.counters["memcpy_ns"] = copyNs;
-  state.counters["memcpy_ratio"] = tickNs / double(state.iterations()) / copyNs;
+  const double medianTickNs = Median(std::move(tickNs));
+  state.counters["tick_median_us"] = medianTickNs / 1000;
+  state.counters["memcpy_us"] = copyNs / 1000;
+  state.counters["memcpy_ratio"] = medianTickNs / copyNs;
 }
 
 void FrameMemcpy(benchmark::State& state) {

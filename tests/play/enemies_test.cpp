@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
+#include "data/LevelSetUp.h"
 #include "tests/play/PlayGame.h"
 
 namespace {
@@ -119,4 +122,20 @@ TEST(EnemyView, ACreatureIsPlacedOnlyOnceItsCellIsInView) {
   g.Tick();
   EXPECT_EQ(g->Enemies[0].ScreenX, 370 + 5 * 60);
   EXPECT_EQ(g->Enemies[0].ScreenY, 269);
+}
+
+// Paces come from the file as any 32-bit value: a huge one wraps as the
+// machine's integers do, and the creature still keeps to its floor.
+TEST(EnemyPatrol, AHugePaceWrapsAndCrossesACellATick) {
+  LevelText level;
+  level.Rows(10, 20, {"SSSSSSSSS", "S00@0000S", "SSSSSSSSS"});
+  level.Enemy(14, 21, 2, 1, INT32_MAX);
+  PlayGame g({level});
+  SetUpLevel(*g, 1);  // a second set-up reads the huge old pace
+  EXPECT_EQ(g->Enemies[0].FrameDelay, 4);
+  g.Ticks(3);
+  EXPECT_EQ(g->Enemies[0].CellX, 17);
+  EXPECT_EQ(g->Enemies[0].Mode, 0);  // turned at the wall
+  g.Ticks(2);
+  EXPECT_EQ(g->Enemies[0].CellX, 15);
 }
