@@ -108,6 +108,15 @@ bool SdlPlatform::Init(std::string* error) {
     *error = std::string("cannot open the display: ") + SDL_GetError();
     return false;
   }
+  // Left to choose, SDL falls back to drivers that show nothing (offscreen) when
+  // the display cannot be reached; only a desktop's display will do then.
+  const std::string driver = SDL_GetCurrentVideoDriver();
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if (!(asked && *asked) && driver != "x11" && driver != "wayland") {
+    *error = "cannot open the display (" + std::string(std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "") +
+             "): no X11 or Wayland server answers";
+    return false;
+  }
   sound_ = std::make_unique<SdlSound>();
   return true;
 }
