@@ -10,11 +10,14 @@ set -uo pipefail
 game=$1
 sounds=$2
 
-for tool in Xvfb xdotool setxkbmap import compare convert; do
+for tool in Xvfb xdotool; do
   if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed (scripts/setup.sh installs Xvfb, xdotool, x11-xkb-utils and ImageMagick)"
+    echo "SKIP: $tool is not installed (scripts/setup.sh installs it)"
     exit 77
   fi
+done
+for tool in setxkbmap import compare convert; do
+  command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (it comes with xvfb and imagemagick)"; exit 1; }
 done
 
 work=$(mktemp -d)
