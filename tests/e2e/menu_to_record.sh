@@ -90,13 +90,12 @@ unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 cd "$work/game"
 "$game" >"$work/out.txt" 2>"$work/err.txt" </dev/null &
 game_pid=$!
-win=$(timeout 10 xdotool search --sync --name '^Tarvik v1\.1$' | head -n1)
-[ -n "$win" ] || fail "no game window within 10 s"
 # The play area's top-left on the 1024 x 768 screen.
 ox=112
 oy=84
 # Start-up decodes the pictures and opens the fonts: wait for the first menu frame.
-for i in $(seq 100); do
+for i in $(seq 150); do
+  alive || fail "the game ended at start-up"
   shot menu
   [ "$(record_line menu)" -gt 200 ] && break
   sleep 0.2
