@@ -2,6 +2,8 @@
 // screen, each against a plain memcpy of the same bytes measured in this run.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -13,7 +15,17 @@
 #include "platform/SdlPlatform.h"
 
 using namespace platform;
-using Clock = std::chrono::steady_clock;
+
+// The thread's CPU time: the machine is shared, and time spent waiting for a
+// core is no cost of ours.
+struct Clock {
+  using time_point = std::chrono::nanoseconds;
+  static time_point now() {
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+  }
+};
 
 namespace {
 
@@ -102,8 +114,11 @@ void BM_Present(benchmark::State& state) {
   const Size screen = platform->ScreenSize();
   platform->OpenGameWindow(events, {screen.Width / 2 - 400, screen.Height / 2 - 300, screen.Width / 2 + 400,
                                     screen.Height / 2 + 300});
-  Canvas frame(800, 600, Rgb(10, 20, 30));
-  Measure(state, FrameBytes, 1, [&] { platform->Present(frame); });
+  // Every frame differs from the last, as in a running game (a still one is skipped).
+  Canvas frames[2] = {Canvas(800, 600, Rgb(10, 20, 30)), Canvas(800, 600, Rgb(10, 20, 30))};
+  frames[1].SetPixel(799, 599, clWhite);
+  int next = 0;
+  Measure(state, FrameBytes, 1, [&] { platform->Present(frames[next ^= 1]); });
 }
 
 }  // namespace

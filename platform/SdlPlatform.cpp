@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -87,6 +88,7 @@ class SdlPlatform : public Platform {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   Layer game_;
+  std::vector<Color> shownFrame_;  // the last frame presented
   GameWindowEvents* events_ = nullptr;
   SDL_Rect gameBox_{};
   bool clickStartedInBox_ = false;
@@ -154,6 +156,13 @@ void SdlPlatform::OpenGameWindow(GameWindowEvents& events, const Rect& gameBox) 
 
 void SdlPlatform::Present(const Canvas& frame) {
   if (!renderer_) return;
+  // A still picture (a paused game, a black screen) is already on the screen:
+  // comparing costs far less than drawing it again.
+  const std::size_t count = std::size_t(frame.Width()) * frame.Height();
+  if (game_.Texture && shownFrame_.size() == count && game_.Width == frame.Width() &&
+      std::equal(shownFrame_.begin(), shownFrame_.end(), frame.Pixels()))
+    return;
+  shownFrame_.assign(frame.Pixels(), frame.Pixels() + count);
   game_.Upload(renderer_, frame);
   Compose();
 }

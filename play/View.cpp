@@ -22,6 +22,14 @@ constexpr int BarLeft = 0, BarRight = 128, BarFloor = 426;
 // The points of the last gain rise one pixel a tick from y = 290 for 51 ticks.
 constexpr int PopupX = 370, PopupY = 290, PopupTopRise = 50;
 
+// A text after its leading text. (Built by appending: GCC 12 at -O3 warns
+// falsely about `const char* + std::string`.)
+std::string After(const char* lead, const std::string& text) {
+  std::string out = lead;
+  out += text;
+  return out;
+}
+
 bool InGrid(int x, int y) { return x >= 0 && x < GridSize && y >= 0 && y < GridSize; }
 
 // Marks the actor when its cell lies in the window, with its cell's position.
@@ -91,9 +99,9 @@ void DrawHud(TFGame& game) {
   }
 
   target.SetBrushClear();  // texts without a background box
-  target.TextOut(292, 541, " " + std::to_string(game.Score));
-  target.TextOut(370, 40, "Уровень: " + std::to_string(game.CurrentLevel + 1));
-  target.TextOut(270, 511, " " + game.PlayerName);
+  target.TextOut(292, 541, After(" ", std::to_string(game.Score)));
+  target.TextOut(370, 40, After("Уровень: ", std::to_string(game.CurrentLevel + 1)));
+  target.TextOut(270, 511, After(" ", game.PlayerName));
 
   if (game.PopupVisible) {
     target.TextOut(PopupX, PopupY - game.PopupRise, std::to_string(game.PopupPoints));
