@@ -57,9 +57,8 @@ std::string OneLine(const std::string& utf8) {
   return line;
 }
 
-}  // namespace
-
-void DrawFrame(Canvas& canvas, const Rect& r, Color topLeft, Color bottomRight, int width) {
+// A bevel or plain frame: `width` lines, top and left in one colour, bottom and right in the other.
+void DrawFrame(Canvas& canvas, const Rect& r, Color topLeft, Color bottomRight, int width = 1) {
   for (int i = 0; i < width; ++i) {
     const Rect f{r.Left + i, r.Top + i, r.Right - i, r.Bottom - i};
     Fill(canvas, {f.Left, f.Top, f.Right, f.Top + 1}, topLeft);
@@ -69,6 +68,7 @@ void DrawFrame(Canvas& canvas, const Rect& r, Color topLeft, Color bottomRight, 
   }
 }
 
+// The focus rectangle: every other pixel.
 void DrawDottedFrame(Canvas& canvas, const Rect& r, Color color) {
   auto dot = [&](int x, int y) {
     if ((x + y) % 2 == 0 && x >= 0 && y >= 0 && x < canvas.Width() && y < canvas.Height())
@@ -83,6 +83,8 @@ void DrawDottedFrame(Canvas& canvas, const Rect& r, Color color) {
     dot(r.Right - 1, y);
   }
 }
+
+}  // namespace
 
 // --- Control ---------------------------------------------------------------
 

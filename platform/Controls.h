@@ -135,8 +135,4 @@ class Image : public Control {
   void Paint(Canvas& canvas, bool focused) const override;
 };
 
-// Drawing helpers the controls share.
-void DrawFrame(Canvas& canvas, const Rect& r, Color topLeft, Color bottomRight, int width = 1);
-void DrawDottedFrame(Canvas& canvas, const Rect& r, Color color);
-
 }  // namespace platform

@@ -3,6 +3,8 @@
 // pixel which picture, strip, frame or text row was drawn there.
 #include "gfx/Pictures.h"
 #include "platform/Canvas.h"
+#include "tests/support/LevelBuilder.h"
+#include "tests/support/TestGame.h"
 
 namespace screens_test {
 
@@ -48,6 +50,14 @@ inline Pictures MakeScreenPictures() {
 inline const Pictures& ScreenPictures() {
   static const Pictures pictures = MakeScreenPictures();
   return pictures;
+}
+
+// One short level, so that a new game has something to play: the exit lies
+// two steps to the right of the start.
+inline void WriteOneLevelGame(const ScratchDir& dir) {
+  LevelText level;
+  level.Rows(10, 10, {"SSSSS", "S@0ES", "SSSSS"});
+  WriteGameFiles(dir, {level});
 }
 
 }  // namespace screens_test

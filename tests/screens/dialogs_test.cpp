@@ -6,6 +6,7 @@
 
 #include "platform/Headless.h"
 #include "platform/Keys.h"
+#include "screens/Menu.h"
 #include "screens/UEto.h"
 #include "screens/UFReklama.h"
 #include "screens/UOpcii.h"
@@ -179,6 +180,7 @@ TEST(Options, APressOffTheButtonDoesNotClose) {
 // From the menu, an emptied name becomes the player's name.
 TEST(Options, EmptyNameIsAccepted) {
   ScratchDir dir;
+  WriteOneLevelGame(dir);
   TestGame t;
   t.Start();
   t.Platform.OnModalTurn = [&](Form& f, int) {
@@ -198,10 +200,10 @@ TEST(Options, EmptyNameIsAccepted) {
 // F10 in play: timer off, the name greyed and kept, the speed taken.
 TEST(Options, F10InPlayKeepsTheNameAndTakesTheSpeed) {
   ScratchDir dir;
+  WriteOneLevelGame(dir);
   TestGame t;
   t.Start();
-  t->GameMode = ModePlay;
-  t->Timer_Game.Enabled = true;
+  NewGame(*t);
   t->PlayerName = "Вася";
   t.Options->E_Name.Text = "Петя";
   Canvas enabledLook(t.Options->Width(), t.Options->Height());

@@ -23,7 +23,10 @@ class Menu : public ::testing::Test {
   ScratchDir dir;
   TestGame t{ScreenPictures()};
 
-  void SetUp() override { t.Start(); }
+  void SetUp() override {
+    WriteOneLevelGame(dir);
+    t.Start();
+  }
 
   void PointAt(int x, int y) { t->GameBoxMouseMove(x, y); }
   void Step(std::initializer_list<int> keys = {}) {
@@ -96,9 +99,9 @@ TEST(MenuClick, PerformsTheItemUnderThePointer) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "click at " << c.x << ", " << c.y);
     ScratchDir dir;
+    WriteOneLevelGame(dir);
     TestGame t{ScreenPictures()};
     t.Start();
-    t->Timer_Game.Enabled = true;
     t->GameBoxMouseMove(c.x, c.y);
     t->GameBoxClick();
 
@@ -314,6 +317,12 @@ TEST_F(Menu, NewGameResetsTheGameAndHidesThePointer) {
     EXPECT_EQ(t->Player.Energy, 170);
     EXPECT_EQ(t->Paused, paused);
     EXPECT_EQ(t.Platform.CurrentCursor, Cursor::None);
+    // Not paused, the play step ran in this same tick: the level's window of
+    // cells covers the menu picture.
+    int menuPixels = 0;
+    for (int y = 40; y < 560; ++y)
+      for (int x = 80; x < 720; ++x) menuPixels += t.Platform.LastFrame.Pixel(x, y) == MenuColor;
+    EXPECT_EQ(menuPixels == 0, paused == 0) << menuPixels << " menu pixels";
   }
   t->GameMode = ModeMenu;
   Step();
