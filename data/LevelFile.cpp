@@ -1,4 +1,101 @@
-// Placeholder until this part is written.
 #include "data/LevelFile.h"
 
-bool LoadLevels(TFGame&) { return false; }
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/UTarvik.h"
+#include "data/LittleEndian.h"
+
+namespace {
+
+const char* const LevelFileName = "Levels.dat";
+const char* const CannotOpenMessage = "Файл не удается открыть... :(";
+constexpr int FileHeaderSize = 8;
+constexpr int LevelHeaderSize = 12;
+
+// Cell record layout.
+constexpr int TileAt = 0, EnemyKindAt = 1, DirectionAt = 5, PaceAt = 9, PickupAt = 13, LiftAt = 17,
+              StartAt = 21;
+
+struct FileCloser {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+std::string BadCountMessage(std::int32_t count) {
+  return "Файл Levels.dat испорчен: в нём " + std::to_string(count) +
+         " уровней, а должно быть от 1 до " + std::to_string(MaxLevels) + "... :(";
+}
+
+std::string TooShortMessage(std::int32_t count) {
+  return "Файл Levels.dat испорчен: он короче, чем нужно для " + std::to_string(count) +
+         " уровней... :(";
+}
+
+const char* const NoHeaderMessage = "Файл Levels.dat испорчен: в нём нет заголовка... :(";
+
+// The direction is kept as walking left or right; the lift and start fields
+// are inverted in the file: 0 marks the lift and the start cell.
+LevelCell ParseCell(const unsigned char* record) {
+  LevelCell cell;
+  cell.Tile = static_cast<char>(record[TileAt]);
+  cell.EnemyKind = ReadLe32(record + EnemyKindAt);
+  cell.EnemyMode = ReadLe32(record + DirectionAt) == 0 ? 0 : 1;
+  cell.EnemyPace = ReadLe32(record + PaceAt);
+  cell.PickupKind = ReadLe32(record + PickupAt);
+  cell.LiftFlag = ReadLe32(record + LiftAt) == 0 ? 1 : 0;
+  cell.StartFlag = ReadLe32(record + StartAt) == 0 ? 1 : 0;
+  return cell;
+}
+
+void ParseLevel(const unsigned char* record, StoredLevel& level, std::int32_t& bonusCount,
+                std::int32_t& enemyCount) {
+  bonusCount = ReadLe32(record + 4);
+  enemyCount = ReadLe32(record + 8);
+  const unsigned char* cell = record + LevelHeaderSize;
+  for (int x = 0; x < GridSize; ++x)
+    for (int y = 0; y < GridSize; ++y, cell += CellRecordSize) level.Cells[y][x] = ParseCell(cell);
+}
+
+}  // namespace
+
+bool LoadLevels(TFGame& game) {
+  File file(std::fopen(LevelFileName, "rb"));
+  if (!file) {
+    game.Platform.ShowMessage(CannotOpenMessage);
+    return false;
+  }
+
+  unsigned char header[FileHeaderSize];
+  if (std::fread(header, 1, FileHeaderSize, file.get()) != FileHeaderSize) {
+    game.Platform.ShowMessage(NoHeaderMessage);
+    return false;
+  }
+  const std::int32_t count = ReadLe32(header + 4);
+  if (count < 1 || count > MaxLevels) {
+    game.Platform.ShowMessage(BadCountMessage(count));
+    return false;
+  }
+
+  // A level at a time: one big read each, parsed from memory.
+  std::vector<StoredLevel> store(count);
+  std::vector<std::int32_t> bonusCounts(count), enemyCounts(count);
+  std::vector<unsigned char> record(LevelRecordSize);
+  for (int k = 0; k < count; ++k) {
+    if (std::fread(record.data(), 1, LevelRecordSize, file.get()) != std::size_t(LevelRecordSize)) {
+      game.Platform.ShowMessage(TooShortMessage(count));
+      return false;
+    }
+    ParseLevel(record.data(), store[k], bonusCounts[k], enemyCounts[k]);
+  }
+
+  game.LevelStore = std::move(store);
+  game.LevelCount = count;
+  for (int k = 0; k < count; ++k) {
+    game.LevelBonusCounts[k] = bonusCounts[k];
+    game.LevelEnemyCounts[k] = enemyCounts[k];
+  }
+  return true;
+}

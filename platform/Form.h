@@ -3,6 +3,7 @@
 // Controls live in Controls.h; a form paints them onto its own canvas and
 // passes keyboard and mouse input to them.
 #include <string>
+#include <vector>
 
 #include "platform/Canvas.h"
 
@@ -12,6 +13,8 @@ constexpr int mrNone = 0;
 constexpr int mrOk = 1;
 
 enum class Cursor { Default, None, IBeam, Hand };
+
+class Control;
 
 class Form {
  public:
@@ -36,8 +39,24 @@ class Form {
   virtual void MouseDown(int x, int y);
   virtual void MouseUp(int x, int y);
   virtual Cursor CursorAt(int x, int y) const;
-  // Called by the modal loop right before the form is shown.
-  virtual void Shown() {}
+  // Called by the modal loop right before the form is shown: the focus goes
+  // back to the last focused control, or to the first Tab stop.
+  virtual void Shown();
+
+  // The controls, parents before their children: the paint order, and the
+  // Tab order of those that take the focus.
+  std::vector<Control*> Controls;
+  Control* ActiveControl = nullptr;
+  void Add(Control& control, Control* parent = nullptr);
+  void FocusControl(Control* control, bool byKeyboard = false);
+  // The control's place in window coordinates.
+  Rect PlaceOf(const Control& control) const;
+  // The innermost usable control under a window point, or nullptr.
+  Control* ControlAt(int x, int y) const;
+
+ private:
+  void SelectNext(bool backward);
+  Control* pressed_ = nullptr;
 };
 
 }  // namespace platform

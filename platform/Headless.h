@@ -31,6 +31,8 @@ class HeadlessPlatform : public Platform {
   // closes at once, before any tick.
   std::function<void(Form&, int turn)> OnModalTurn;
   int MaxModalTurns = 100000;
+  // Called as each sound starts, so a test can see the state of that moment.
+  std::function<void(const std::string& path, bool sync)> OnSound;
 
   // What the game did.
   std::vector<SoundCall> Sounds;
@@ -55,7 +57,10 @@ class HeadlessPlatform : public Platform {
   void RunMessageLoop() override { RunTicks(1 << 30); }
   int RunTicks(int maxTicks);
   void ShowModal(Form& form) override;
-  void PlaySound(const std::string& path, bool sync) override { Sounds.push_back({path, sync}); }
+  void PlaySound(const std::string& path, bool sync) override {
+    Sounds.push_back({path, sync});
+    if (OnSound) OnSound(path, sync);
+  }
   void ShowMessage(const std::string& text) override { Messages.push_back(text); }
   void OpenUrl(const std::string& url) override { Urls.push_back(url); }
 

@@ -10,4 +10,5 @@ class TFReklama : public platform::Form {
 
   void Image1Click();
   void FormKeyDown();
+  void KeyDown(int vk, bool shift, bool ctrl) override;
 };
