@@ -1,0 +1,110 @@
+#include "tools/levelcheck/Search.h"
+
+#include <deque>
+#include <string>
+#include <unordered_map>
+
+#include "platform/Keys.h"
+#include "play/Player.h"
+
+namespace levelcheck {
+namespace {
+
+constexpr char Actions[] = {'R', 'L', 'U', 'D', 'W'};
+
+int KeyOf(char action) {
+  switch (action) {
+    case 'R': return platform::VK_RIGHT;
+    case 'L': return platform::VK_LEFT;
+    case 'U': return platform::VK_UP;
+    case 'D': return platform::VK_DOWN;
+    default: return 0;
+  }
+}
+
+// Everything that decides what can happen next, except energy.
+std::string KeyOfState(const PlayState& s) {
+  std::string key;
+  auto put = [&key](std::int32_t v) { key.append(reinterpret_cast<const char*>(&v), sizeof v); };
+  put(s.Player.CellX);
+  put(s.Player.CellY);
+  put(s.Armed);
+  for (std::uint16_t at : s.Lifts) put(at);
+  put(-1);
+  for (const PlayState::Pickup& p : s.Pickups) put(p.CellX * 90 + p.CellY);
+  for (const PlayState::Creature& c : s.Creatures) {
+    put(c.Kind);
+    put(c.CellX * 90 + c.CellY);
+    put(c.OffsetX);
+    put(c.Mode);
+  }
+  return key;
+}
+
+struct Node {
+  PlayState State;
+  int Parent;
+  char Action;
+};
+
+std::vector<levels::Move> PathTo(const std::vector<Node>& nodes, int last, char finalAction, int ticksPerMove) {
+  std::vector<char> actions{finalAction};
+  for (int n = last; nodes[std::size_t(n)].Parent >= 0; n = nodes[std::size_t(n)].Parent)
+    actions.push_back(nodes[std::size_t(n)].Action);
+  std::vector<levels::Move> moves;
+  for (auto a = actions.rbegin(); a != actions.rend(); ++a) {
+    const int count = *a == 'W' ? ticksPerMove : 1;
+    if (!moves.empty() && moves.back().Key == *a) {
+      moves.back().Count += count;
+    } else {
+      levels::Move m;
+      m.Key = *a;
+      m.Count = count;
+      moves.push_back(m);
+    }
+  }
+  return moves;
+}
+
+}  // namespace
+
+SearchResult FindSolution(LevelRun& run, int index, int speed, const Carried& carried, long maxStates) {
+  run.Enter(index, speed, carried);
+  const int ticks = levels::TicksPerMove(speed);
+  std::vector<Node> nodes{{run.Save(), -1, 0}};
+  std::unordered_map<std::string, std::int32_t> bestEnergy{{KeyOfState(nodes[0].State), carried.Energy}};
+  std::deque<int> open{0};
+  SearchResult result;
+  while (!open.empty() && result.States < maxStates) {
+    const int current = open.front();
+    open.pop_front();
+    ++result.States;
+    for (char action : Actions) {
+      run.Restore(nodes[std::size_t(current)].State);
+      const std::int32_t lives = run.Game().Lives;
+      if (!run.Tick(KeyOf(action))) continue;
+      bool alive = true;
+      for (int t = 1; t < ticks && alive; ++t) {
+        run.Tick(0);
+        alive = run.Game().Lives >= lives;
+      }
+      const TFGame& g = run.Game();
+      if (!alive || g.Lives < lives || g.GameMode == ModeMenu) continue;  // a death, or out of energy
+      if (g.CurrentLevel != index || g.GameMode == ModeOutro) {  // the exit; after the last one, the ending
+        result.Moves = PathTo(nodes, current, action, ticks);
+        return result;
+      }
+      PlayState next = run.Save();
+      auto [seen, fresh] = bestEnergy.try_emplace(KeyOfState(next), next.Player.Energy);
+      if (!fresh) {
+        if (seen->second >= next.Player.Energy) continue;
+        seen->second = next.Player.Energy;
+      }
+      nodes.push_back({std::move(next), current, action});
+      open.push_back(int(nodes.size()) - 1);
+    }
+  }
+  return result;
+}
+
+}  // namespace levelcheck

@@ -1,0 +1,23 @@
+#pragma once
+// Finds a way through a level: a breadth-first search over the moments the hero
+// stands, each followed by one of R, L, U, D or a wait as long as a move. The
+// state is the hero's cell, the platforms, the pickups left, the weapon and the
+// creatures, all as the real game code leaves them; energy decides between two
+// visits of the same state.
+#include <optional>
+#include <vector>
+
+#include "tools/levelc/Solution.h"
+#include "tools/levelcheck/LevelRun.h"
+
+namespace levelcheck {
+
+struct SearchResult {
+  std::optional<std::vector<levels::Move>> Moves;  // none: no way out found
+  long States = 0;                                 // states expanded
+};
+
+// Searches level `index`, entered with `carried`, visiting at most `maxStates`.
+SearchResult FindSolution(LevelRun& run, int index, int speed, const Carried& carried, long maxStates);
+
+}  // namespace levelcheck
