@@ -10,7 +10,8 @@
 namespace levelcheck {
 namespace {
 
-constexpr char Actions[] = {'R', 'L', 'U', 'D', 'W'};
+// Waiting first: of two equally quick ways, the one that spends less energy.
+constexpr char Actions[] = {'W', 'R', 'L', 'U', 'D'};
 
 int KeyOf(char action) {
   switch (action) {
