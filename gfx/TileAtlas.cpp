@@ -1,6 +1,81 @@
-// Placeholder until this part is written.
 #include "gfx/TileAtlas.h"
 
-int AnimatedTileKind(char) { return 0; }
-bool StaticTileCell(char, int&, int&) { return false; }
-void DrawTile(TFGame&, char, int, int, int, int) {}
+#include <algorithm>
+#include <iterator>
+
+#include "app/UTarvik.h"
+#include "gfx/Animation.h"
+
+using platform::CopyMode;
+using platform::Rect;
+
+namespace {
+
+constexpr int TileSize = 60;
+
+struct StaticTile {
+  char Character;
+  int X, Y;  // the tile's cell on the sprite sheet
+};
+
+constexpr StaticTile StaticTiles[] = {
+    {'0', 600, 0},   {'1', 420, 240}, {'2', 480, 240}, {'3', 420, 300}, {'4', 480, 300},
+    {'5', 540, 360}, {'6', 540, 120}, {'7', 540, 180}, {'8', 540, 240}, {'9', 540, 300},
+    {'A', 660, 0},   {'F', 660, 480}, {'I', 600, 240}, {'K', 540, 480}, {'O', 600, 300},
+    {'R', 600, 60},  {'S', 540, 0},   {'T', 600, 120}, {'U', 600, 180}, {'V', 540, 420},
+    {'Y', 540, 540}, {'e', 660, 600}, {'q', 660, 60},  {'r', 660, 300}, {'t', 660, 360},
+    {'u', 660, 240}, {'w', 660, 120}, {'y', 660, 180},
+};
+
+struct AnimatedTile {
+  char Character;
+  int Kind;
+};
+
+constexpr AnimatedTile AnimatedTiles[] = {
+    {'B', 1}, {'L', 2},  {'C', 3},  {'E', 4},  {'Z', 5},  {'X', 6},  {'N', 7},
+    {'M', 8}, {'m', 9}, {'i', 10}, {'o', 11}, {'a', 12}, {'d', 13},
+};
+
+// Plain copy of a sheet rectangle: the tile replaces what lies under it.
+void CopyTile(TFGame& game, const Rect& source, int x, int y) {
+  game.BackBuffer.Mode = CopyMode::SrcCopy;
+  game.BackBuffer.CopyRect({x, y, x + TileSize, y + TileSize}, game.ImSprite, source);
+}
+
+bool InGrid(int column, int row) {
+  return column >= 0 && column < GridSize && row >= 0 && row < GridSize;
+}
+
+}  // namespace
+
+int AnimatedTileKind(char c) {
+  auto tile = std::find_if(std::begin(AnimatedTiles), std::end(AnimatedTiles),
+                           [c](const AnimatedTile& t) { return t.Character == c; });
+  return tile == std::end(AnimatedTiles) ? 0 : tile->Kind;
+}
+
+bool StaticTileCell(char c, int& x, int& y) {
+  auto tile = std::find_if(std::begin(StaticTiles), std::end(StaticTiles),
+                           [c](const StaticTile& t) { return t.Character == c; });
+  if (tile == std::end(StaticTiles)) return false;
+  x = tile->X;
+  y = tile->Y;
+  return true;
+}
+
+void DrawTile(TFGame& game, char c, int column, int row, int x, int y) {
+  int cellX = 0, cellY = 0;
+  if (StaticTileCell(c, cellX, cellY)) {
+    game.LastTileRect = {cellX, cellY, cellX + TileSize, cellY + TileSize};
+    CopyTile(game, game.LastTileRect, x, y);
+  } else if (AnimatedTileKind(c) != 0) {
+    // The view keeps its reads inside the grid; a cell outside has no animation.
+    if (InGrid(column, row))
+      StepAnimation(game.CellAnims[row * GridSize + column], game.BackBuffer, x, y);
+  } else {
+    // Unlisted characters repeat the static tile drawn most recently (nothing
+    // before the first one).
+    CopyTile(game, game.LastTileRect, x, y);
+  }
+}
