@@ -10,7 +10,8 @@
 namespace levelcheck {
 namespace {
 
-// Waiting first: of two equally quick ways, the one that spends less energy.
+// Waiting first: the search meets the states of a patient player before those of
+// one who paces up and down, which keeps it small.
 constexpr char Actions[] = {'W', 'R', 'L', 'U', 'D'};
 
 int KeyOf(char action) {
@@ -46,6 +47,7 @@ struct Node {
   PlayState State;
   int Parent;
   char Action;
+  int Depth;
 };
 
 std::vector<levels::Move> PathTo(const std::vector<Node>& nodes, int last, char finalAction, int ticksPerMove) {
@@ -72,13 +74,17 @@ std::vector<levels::Move> PathTo(const std::vector<Node>& nodes, int last, char 
 SearchResult FindSolution(LevelRun& run, int index, int speed, const Carried& carried, long maxStates) {
   run.Enter(index, speed, carried);
   const int ticks = levels::TicksPerMove(speed);
-  std::vector<Node> nodes{{run.Save(), -1, 0}};
+  std::vector<Node> nodes{{run.Save(), -1, 0, 0}};
   std::unordered_map<std::string, std::int32_t> bestEnergy{{KeyOfState(nodes[0].State), carried.Energy}};
   std::deque<int> open{0};
   SearchResult result;
+  // The quickest ways all end at one depth; of those, the one with most energy left.
+  int goalDepth = -1;
+  std::int32_t goalEnergy = -1;
   while (!open.empty() && result.States < maxStates) {
     const int current = open.front();
     open.pop_front();
+    if (goalDepth >= 0 && nodes[std::size_t(current)].Depth >= goalDepth) break;
     ++result.States;
     for (char action : Actions) {
       run.Restore(nodes[std::size_t(current)].State);
@@ -92,8 +98,12 @@ SearchResult FindSolution(LevelRun& run, int index, int speed, const Carried& ca
       const TFGame& g = run.Game();
       if (!alive || g.Lives < lives || g.GameMode == ModeMenu) continue;  // a death, or out of energy
       if (g.CurrentLevel != index || g.GameMode == ModeOutro) {  // the exit; after the last one, the ending
-        result.Moves = PathTo(nodes, current, action, ticks);
-        return result;
+        if (g.Player.Energy > goalEnergy) {
+          goalEnergy = g.Player.Energy;
+          goalDepth = nodes[std::size_t(current)].Depth + 1;
+          result.Moves = PathTo(nodes, current, action, ticks);
+        }
+        continue;
       }
       PlayState next = run.Save();
       auto [seen, fresh] = bestEnergy.try_emplace(KeyOfState(next), next.Player.Energy);
@@ -101,7 +111,7 @@ SearchResult FindSolution(LevelRun& run, int index, int speed, const Carried& ca
         if (seen->second >= next.Player.Energy) continue;
         seen->second = next.Player.Energy;
       }
-      nodes.push_back({std::move(next), current, action});
+      nodes.push_back({std::move(next), current, action, nodes[std::size_t(current)].Depth + 1});
       open.push_back(int(nodes.size()) - 1);
     }
   }
