@@ -1,10 +1,12 @@
 #include "tools/levelcheck/Search.h"
 
+#include <cstdlib>
 #include <deque>
 #include <string>
 #include <unordered_map>
 
 #include "platform/Keys.h"
+#include "play/Enemies.h"
 #include "play/Player.h"
 
 namespace levelcheck {
@@ -12,6 +14,10 @@ namespace {
 
 // Waiting first: the search meets the states of a patient player before those of
 // one who paces up and down, which keeps it small.
+// A creature this close to the hero is part of the state: one row off is as far
+// as a touch reaches during a ride.
+constexpr int NearColumns = 10, NearRows = 1;
+
 constexpr char Actions[] = {'W', 'R', 'L', 'U', 'D'};
 
 int KeyOf(char action) {
@@ -24,8 +30,23 @@ int KeyOf(char action) {
   }
 }
 
-// Everything that decides what can happen next, except energy.
-std::string KeyOfState(const PlayState& s) {
+bool IsNear(const PlayState::Creature& c, const PlayState& s) {
+  return std::abs(c.CellX - s.Player.CellX) <= NearColumns && std::abs(c.CellY - s.Player.CellY) <= NearRows;
+}
+
+// Waiting is worth trying only while some creature is close enough to matter.
+bool AnyCreatureNear(const PlayState& s) {
+  for (const PlayState::Creature& c : s.Creatures)
+    if (c.Mode != EnemyDying && IsNear(c, s)) return true;
+  return false;
+}
+
+// What decides what can happen next, energy aside. With `nearOnly` the creatures
+// far from the hero are left out: on a big level their phases would multiply
+// the states past any budget, while what matters is where the creatures close
+// by are. Waiting is then only tried with a creature close by, for it to pass. The ways found are real either way:
+// every one is played by the game.
+std::string KeyOfState(const PlayState& s, bool nearOnly) {
   std::string key;
   auto put = [&key](std::int32_t v) { key.append(reinterpret_cast<const char*>(&v), sizeof v); };
   put(s.Player.CellX);
@@ -35,6 +56,7 @@ std::string KeyOfState(const PlayState& s) {
   put(-1);
   for (const PlayState::Pickup& p : s.Pickups) put(p.CellX * 90 + p.CellY);
   for (const PlayState::Creature& c : s.Creatures) {
+    if (nearOnly && !IsNear(c, s)) continue;
     put(c.Kind);
     put(c.CellX * 90 + c.CellY);
     put(c.OffsetX);
@@ -48,6 +70,7 @@ struct Node {
   int Parent;
   char Action;
   int Depth;
+  int Waits;  // waits in a row up to here
 };
 
 std::vector<levels::Move> PathTo(const std::vector<Node>& nodes, int last, char finalAction, int ticksPerMove) {
@@ -71,22 +94,26 @@ std::vector<levels::Move> PathTo(const std::vector<Node>& nodes, int last, char 
 
 }  // namespace
 
-SearchResult FindSolution(LevelRun& run, int index, int speed, const Carried& carried, long maxStates) {
+SearchResult FindSolution(LevelRun& run, int index, int speed, const Carried& carried, const SearchLimits& limits) {
   run.Enter(index, speed, carried);
   const int ticks = levels::TicksPerMove(speed);
-  std::vector<Node> nodes{{run.Save(), -1, 0, 0}};
-  std::unordered_map<std::string, std::int32_t> bestEnergy{{KeyOfState(nodes[0].State), carried.Energy}};
+  std::vector<Node> nodes{{run.Save(), -1, 0, 0, 0}};
+  std::unordered_map<std::string, std::int32_t> bestEnergy{
+      {KeyOfState(nodes[0].State, limits.NearOnly), carried.Energy}};
   std::deque<int> open{0};
   SearchResult result;
   // The quickest ways all end at one depth; of those, the one with most energy left.
   int goalDepth = -1;
   std::int32_t goalEnergy = -1;
-  while (!open.empty() && result.States < maxStates) {
+  while (!open.empty() && result.States < limits.MaxStates) {
     const int current = open.front();
     open.pop_front();
     if (goalDepth >= 0 && nodes[std::size_t(current)].Depth >= goalDepth) break;
     ++result.States;
     for (char action : Actions) {
+      const int waits = action == 'W' ? nodes[std::size_t(current)].Waits + 1 : 0;
+      if (waits > limits.MaxWaits) continue;
+      if (action == 'W' && limits.NearOnly && !AnyCreatureNear(nodes[std::size_t(current)].State)) continue;
       run.Restore(nodes[std::size_t(current)].State);
       const std::int32_t lives = run.Game().Lives;
       if (!run.Tick(KeyOf(action))) continue;
@@ -106,12 +133,12 @@ SearchResult FindSolution(LevelRun& run, int index, int speed, const Carried& ca
         continue;
       }
       PlayState next = run.Save();
-      auto [seen, fresh] = bestEnergy.try_emplace(KeyOfState(next), next.Player.Energy);
+      auto [seen, fresh] = bestEnergy.try_emplace(KeyOfState(next, limits.NearOnly), next.Player.Energy);
       if (!fresh) {
         if (seen->second >= next.Player.Energy) continue;
         seen->second = next.Player.Energy;
       }
-      nodes.push_back({std::move(next), current, action, nodes[std::size_t(current)].Depth + 1});
+      nodes.push_back({std::move(next), current, action, nodes[std::size_t(current)].Depth + 1, waits});
       open.push_back(int(nodes.size()) - 1);
     }
   }

@@ -2,8 +2,8 @@
 // Finds a way through a level: a breadth-first search over the moments the hero
 // stands, each followed by one of R, L, U, D or a wait as long as a move. The
 // state is the hero's cell, the platforms, the pickups left, the weapon and the
-// creatures, all as the real game code leaves them; energy decides between two
-// visits of the same state.
+// creatures near him, all as the real game code leaves them; energy decides
+// between two visits of the same state.
 #include <optional>
 #include <vector>
 
@@ -17,7 +17,13 @@ struct SearchResult {
   long States = 0;                                 // states expanded
 };
 
-// Searches level `index`, entered with `carried`, visiting at most `maxStates`.
-SearchResult FindSolution(LevelRun& run, int index, int speed, const Carried& carried, long maxStates);
+struct SearchLimits {
+  long MaxStates = 200000;
+  int MaxWaits = 200;     // waits of one move's length in a row
+  bool NearOnly = true;   // leave the far creatures out of the state (see Search.cpp)
+};
+
+// Searches level `index`, entered with `carried`.
+SearchResult FindSolution(LevelRun& run, int index, int speed, const Carried& carried, const SearchLimits& limits);
 
 }  // namespace levelcheck

@@ -5,7 +5,9 @@
 //   levelcheck --find 07 levels/*.lvl        search a way through the levels whose
 //                                            file name holds "07", entered with what
 //                                            the stored solutions before it leave
-//   options: --speed N (repeatable), --max-states N (default 200000)
+//   options: --speed N (repeatable), --max-states N (default 200000),
+//            --max-waits N (waits in a row, default 200), --exact (every
+//            creature in the state, not only those near the hero)
 //
 // Prints one line per level and speed with the time it took.
 #include <chrono>
@@ -87,7 +89,7 @@ int Verify(const std::vector<levels::Level>& game, const std::vector<int>& speed
 }
 
 int Find(const std::vector<levels::Level>& game, const std::string& pattern, const std::vector<int>& speeds,
-         long maxStates) {
+         const levelcheck::SearchLimits& limits) {
   int failures = 0;
   for (int speed : speeds) {
     levelcheck::LevelRun run(game);
@@ -95,7 +97,7 @@ int Find(const std::vector<levels::Level>& game, const std::string& pattern, con
     for (std::size_t k = 0; k < game.size(); ++k) {
       if (game[k].File.find(pattern) != std::string::npos) {
         const auto start = Clock::now();
-        const levelcheck::SearchResult r = levelcheck::FindSolution(run, int(k), speed, carried, maxStates);
+        const levelcheck::SearchResult r = levelcheck::FindSolution(run, int(k), speed, carried, limits);
         std::cout << game[k].File << " speed " << speed << ": " << r.States << " states, "
                   << MillisecondsSince(start) << " ms, entered with energy " << carried.Energy << "\n";
         if (r.Moves) {
@@ -118,7 +120,8 @@ int Find(const std::vector<levels::Level>& game, const std::string& pattern, con
 }
 
 int Usage() {
-  std::cerr << "usage: levelcheck [--find PART-OF-NAME] [--speed N]... [--max-states N] level.lvl ...\n";
+  std::cerr << "usage: levelcheck [--find PART-OF-NAME] [--speed N]... [--max-states N] [--max-waits N] [--exact]\n"
+               "                  level.lvl ...\n";
   return 2;
 }
 
@@ -128,7 +131,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> files;
   std::vector<int> speeds;
   std::string find;
-  long maxStates = 200000;
+  levelcheck::SearchLimits limits;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--find" && i + 1 < argc) {
@@ -136,7 +139,11 @@ int main(int argc, char** argv) {
     } else if (arg == "--speed" && i + 1 < argc) {
       speeds.push_back(std::stoi(argv[++i]));
     } else if (arg == "--max-states" && i + 1 < argc) {
-      maxStates = std::stol(argv[++i]);
+      limits.MaxStates = std::stol(argv[++i]);
+    } else if (arg == "--max-waits" && i + 1 < argc) {
+      limits.MaxWaits = std::stoi(argv[++i]);
+    } else if (arg == "--exact") {
+      limits.NearOnly = false;
     } else if (!arg.empty() && arg[0] == '-') {
       return Usage();
     } else {
@@ -153,5 +160,5 @@ int main(int argc, char** argv) {
     std::cerr << e.what() << "\n";
     return 1;
   }
-  return find.empty() ? Verify(game, speeds) : Find(game, find, speeds, maxStates);
+  return find.empty() ? Verify(game, speeds) : Find(game, find, speeds, limits);
 }
