@@ -1,7 +1,7 @@
 #include "tools/levelcheck/Search.h"
 
 #include <cstdlib>
-#include <deque>
+#include <queue>
 #include <string>
 #include <unordered_map>
 
@@ -92,6 +92,53 @@ std::vector<levels::Move> PathTo(const std::vector<Node>& nodes, int last, char 
   return moves;
 }
 
+constexpr int Grid = levels::Grid;
+constexpr int Unreachable = 1 << 20;
+
+// Moves from each cell to the nearest exit on the level's plan, lifts taken to
+// be wherever the hero needs them and creatures left out: a guess that steers a
+// guided search towards the exit.
+std::vector<int> DistancesToExit(const TFGame& g) {
+  auto free = [&g](int x, int y) {
+    return x > 0 && y > 0 && x < Grid - 1 && y < Grid - 1 && g.CollisionLayer[y][x] != 'S';
+  };
+  // A lift's shaft: the run of open cells in its column around its platform.
+  std::vector<bool> shaft(Grid * Grid, false);
+  for (int y = 0; y < Grid; ++y)
+    for (int x = 0; x < Grid; ++x) {
+      if (g.CollisionLayer[y][x] != 'P') continue;
+      for (int t = y; free(x, t); --t) shaft[std::size_t(t * Grid + x)] = true;
+      for (int b = y; free(x, b); ++b) shaft[std::size_t(b * Grid + x)] = true;
+    }
+  auto floorUnder = [&](int x, int y) { return !free(x, y + 1) || shaft[std::size_t((y + 1) * Grid + x)]; };
+  std::vector<int> distance(Grid * Grid, Unreachable);
+  std::queue<int> open;
+  for (int y = 0; y < Grid; ++y)
+    for (int x = 0; x < Grid; ++x)
+      if (g.TileLayer[y][x] == 'E') {
+        distance[std::size_t(y * Grid + x)] = 0;
+        open.push(y * Grid + x);
+      }
+  while (!open.empty()) {
+    const int x = open.front() % Grid, y = open.front() / Grid;
+    open.pop();
+    const int d = distance[std::size_t(y * Grid + x)] + 1;
+    auto reach = [&](int nx, int ny) {
+      int& to = distance[std::size_t(ny * Grid + nx)];
+      if (to > d) {
+        to = d;
+        open.push(ny * Grid + nx);
+      }
+    };
+    for (int dx : {-1, 1})
+      if (free(x + dx, y) && floorUnder(x + dx, y) && floorUnder(x, y)) reach(x + dx, y);
+    for (int dy : {-1, 1})
+      if (free(x, y + dy) && (shaft[std::size_t((y + 1) * Grid + x)] || shaft[std::size_t((y + dy + 1) * Grid + x)]))
+        reach(x, y + dy);
+  }
+  return distance;
+}
+
 }  // namespace
 
 SearchResult FindSolution(LevelRun& run, int index, int speed, const Carried& carried, const SearchLimits& limits) {
@@ -100,15 +147,24 @@ SearchResult FindSolution(LevelRun& run, int index, int speed, const Carried& ca
   std::vector<Node> nodes{{run.Save(), -1, 0, 0, 0}};
   std::unordered_map<std::string, std::int32_t> bestEnergy{
       {KeyOfState(nodes[0].State, limits.NearOnly), carried.Energy}};
-  std::deque<int> open{0};
+  // Breadth first, or, guided, best first by depth plus the weighted distance
+  // left; ties go to the state found first.
+  const std::vector<int> distance = DistancesToExit(run.Game());
+  auto priority = [&](const Node& n) {
+    return std::int64_t(n.Depth) +
+           std::int64_t(limits.Guide) * distance[std::size_t(n.State.Player.CellY * Grid + n.State.Player.CellX)];
+  };
+  using Entry = std::pair<std::int64_t, int>;  // priority, node (lower first)
+  std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> open;
+  open.push({0, 0});
   SearchResult result;
   // The quickest ways all end at one depth; of those, the one with most energy left.
   int goalDepth = -1;
   std::int32_t goalEnergy = -1;
   while (!open.empty() && result.States < limits.MaxStates) {
-    const int current = open.front();
-    open.pop_front();
-    if (goalDepth >= 0 && nodes[std::size_t(current)].Depth >= goalDepth) break;
+    const int current = open.top().second;
+    open.pop();
+    if (goalDepth >= 0 && (limits.Guide > 0 || nodes[std::size_t(current)].Depth >= goalDepth)) break;
     ++result.States;
     for (char action : Actions) {
       const int waits = action == 'W' ? nodes[std::size_t(current)].Waits + 1 : 0;
@@ -139,7 +195,7 @@ SearchResult FindSolution(LevelRun& run, int index, int speed, const Carried& ca
         seen->second = next.Player.Energy;
       }
       nodes.push_back({std::move(next), current, action, nodes[std::size_t(current)].Depth + 1, waits});
-      open.push_back(int(nodes.size()) - 1);
+      open.push({priority(nodes.back()), int(nodes.size()) - 1});
     }
   }
   return result;

@@ -21,6 +21,7 @@ struct SearchLimits {
   long MaxStates = 200000;
   int MaxWaits = 200;     // waits of one move's length in a row
   bool NearOnly = true;   // leave the far creatures out of the state (see Search.cpp)
+  int Guide = 0;          // 0: breadth first; above: best first, this weight on the distance left
 };
 
 // Searches level `index`, entered with `carried`.

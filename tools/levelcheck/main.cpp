@@ -7,7 +7,8 @@
 //                                            the stored solutions before it leave
 //   options: --speed N (repeatable), --max-states N (default 200000),
 //            --max-waits N (waits in a row, default 200), --exact (every
-//            creature in the state, not only those near the hero)
+//            creature in the state, not only those near the hero), --guide W
+//            (best first, W times the distance left to the exit; for big levels)
 //
 // Prints one line per level and speed with the time it took.
 #include <chrono>
@@ -120,7 +121,7 @@ int Find(const std::vector<levels::Level>& game, const std::string& pattern, con
 }
 
 int Usage() {
-  std::cerr << "usage: levelcheck [--find PART-OF-NAME] [--speed N]... [--max-states N] [--max-waits N] [--exact]\n"
+  std::cerr << "usage: levelcheck [--find PART-OF-NAME] [--speed N]... [--max-states N] [--max-waits N] [--exact] [--guide W]\n"
                "                  level.lvl ...\n";
   return 2;
 }
@@ -142,6 +143,8 @@ int main(int argc, char** argv) {
       limits.MaxStates = std::stol(argv[++i]);
     } else if (arg == "--max-waits" && i + 1 < argc) {
       limits.MaxWaits = std::stoi(argv[++i]);
+    } else if (arg == "--guide" && i + 1 < argc) {
+      limits.Guide = std::stoi(argv[++i]);
     } else if (arg == "--exact") {
       limits.NearOnly = false;
     } else if (!arg.empty() && arg[0] == '-') {
