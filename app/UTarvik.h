@@ -15,6 +15,7 @@
 #include "platform/Timer.h"
 #include "play/Enemies.h"
 #include "play/Player.h"
+#include "play/View.h"
 #include "screens/Outro.h"
 
 class TFOpcii;
@@ -62,6 +63,7 @@ class TFGame : public Pictures, public platform::GameWindowEvents {
 
   // Picture tables filled at start-up.
   SpriteCell FrameOverlay, EnergyFrame, ArmedIcon, FaceIcon;
+  MaskedRuns FrameOverlayRuns;  // what of FrameOverlay is not window
   Animation RideLift;
   Animation LivesIcons[5];
   SpriteCell StarFrames[14];

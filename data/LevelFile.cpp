@@ -13,7 +13,9 @@ namespace {
 const char* const LevelFileName = "Levels.dat";
 const char* const CannotOpenMessage = "Файл не удается открыть... :(";
 constexpr int FileHeaderSize = 8;
+constexpr int LevelCountAt = 4;  // in the file header; the first value is not used
 constexpr int LevelHeaderSize = 12;
+constexpr int BonusCountAt = 4, EnemyCountAt = 8;  // in the level header
 
 // Cell record layout.
 constexpr int TileAt = 0, EnemyKindAt = 1, DirectionAt = 5, PaceAt = 9, PickupAt = 13, LiftAt = 17,
@@ -24,17 +26,18 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
+// A damaged file is refused like a missing one, with a message that says why.
+const char* const NoHeaderMessage = "Файл Levels.dat испорчен: в нём нет даже заголовка... :(";
+
 std::string BadCountMessage(std::int32_t count) {
-  return "Файл Levels.dat испорчен: в нём " + std::to_string(count) +
-         " уровней, а должно быть от 1 до " + std::to_string(MaxLevels) + "... :(";
+  return "Файл Levels.dat испорчен: число уровней " + std::to_string(count) + ", а должно быть от 1 до " +
+         std::to_string(MaxLevels) + "... :(";
 }
 
 std::string TooShortMessage(std::int32_t count) {
-  return "Файл Levels.dat испорчен: он короче, чем нужно для " + std::to_string(count) +
-         " уровней... :(";
+  return "Файл Levels.dat испорчен: в нём не хватает данных для всех уровней (число уровней " +
+         std::to_string(count) + ")... :(";
 }
-
-const char* const NoHeaderMessage = "Файл Levels.dat испорчен: в нём нет заголовка... :(";
 
 // The direction is kept as walking left or right; the lift and start fields
 // are inverted in the file: 0 marks the lift and the start cell.
@@ -52,8 +55,8 @@ LevelCell ParseCell(const unsigned char* record) {
 
 void ParseLevel(const unsigned char* record, StoredLevel& level, std::int32_t& bonusCount,
                 std::int32_t& enemyCount) {
-  bonusCount = ReadLe32(record + 4);
-  enemyCount = ReadLe32(record + 8);
+  bonusCount = ReadLe32(record + BonusCountAt);
+  enemyCount = ReadLe32(record + EnemyCountAt);
   const unsigned char* cell = record + LevelHeaderSize;
   for (int x = 0; x < GridSize; ++x)
     for (int y = 0; y < GridSize; ++y, cell += CellRecordSize) level.Cells[y][x] = ParseCell(cell);
@@ -73,7 +76,7 @@ bool LoadLevels(TFGame& game) {
     game.Platform.ShowMessage(NoHeaderMessage);
     return false;
   }
-  const std::int32_t count = ReadLe32(header + 4);
+  const std::int32_t count = ReadLe32(header + LevelCountAt);
   if (count < 1 || count > MaxLevels) {
     game.Platform.ShowMessage(BadCountMessage(count));
     return false;

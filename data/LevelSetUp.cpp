@@ -1,6 +1,7 @@
 #include "data/LevelSetUp.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "app/UTarvik.h"
 #include "gfx/Animation.h"
@@ -11,7 +12,7 @@
 namespace {
 
 constexpr int LiftKind = 20;
-constexpr int PickupKindBase = 20;  // pickup code 1..4 plays as animation kind 21..24
+constexpr int PickupKindBase = 20;
 
 // The animated tiles and their animation kinds; other tiles are still pictures.
 int AnimationKindOf(char tile) {
@@ -31,6 +32,12 @@ int AnimationKindOf(char tile) {
     case 'd': return 13;
     default: return 0;
   }
+}
+
+// Codes 1..4 play as kinds 21..24. Codes past 4 give kinds without pictures;
+// the largest ones stop at the largest kind rather than wrap around.
+int PickupAnimationKind(std::int32_t code) {
+  return std::min(code, std::numeric_limits<std::int32_t>::max() - PickupKindBase) + PickupKindBase;
 }
 
 // Pickups the hero may already have taken on this level survive his death;
@@ -81,7 +88,7 @@ void SetUpLevel(TFGame& game, std::uint8_t afterDeath) {
 
       if (c.PickupKind > 0 && pickups < MaxBonuses) {
         if (!(afterDeath == 1 && KeptAfterDeath(c.PickupKind)))
-          InitAnimation(game.Bonuses[pickups], c.PickupKind + PickupKindBase, game.ImSprite, x, y);
+          InitAnimation(game.Bonuses[pickups], PickupAnimationKind(c.PickupKind), game.ImSprite, x, y);
         ++pickups;
       }
 

@@ -6,6 +6,8 @@ class TFGame;
 
 void ClearLayers(TFGame& game);
 // afterDeath 1: the set-up after a death, which keeps the pickups of kinds 1..3.
+// Lifts, pickups and creatures beyond their slots, and header counts beyond
+// them, are cut to the slots there are.
 void SetUpLevel(TFGame& game, std::uint8_t afterDeath);
 // What the collision layer holds at (x, y); cells outside the grid are solid.
 char CollisionAt(const TFGame& game, int x, int y);

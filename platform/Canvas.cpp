@@ -7,6 +7,15 @@
 
 namespace platform {
 
+namespace {
+__attribute__((target_clones("avx2", "default"))) void AndRow(Color* __restrict d, const Color* __restrict s, int w) {
+  for (int i = 0; i < w; ++i) d[i] &= s[i];
+}
+__attribute__((target_clones("avx2", "default"))) void OrRow(Color* __restrict d, const Color* __restrict s, int w) {
+  for (int i = 0; i < w; ++i) d[i] |= s[i];
+}
+}  // namespace
+
 Canvas::Canvas(int width, int height, Color fill)
     : width_(width), height_(height), pixels_(std::size_t(width) * height, fill) {}
 
@@ -37,20 +46,31 @@ void Canvas::CopyRect(const Rect& dest, const Canvas& from, const Rect& source) 
   clip(dy, sy, h, height_, from.height_);
   if (w <= 0 || h <= 0) return;
 
-  for (int row = 0; row < h; ++row) {
-    Color* d = &pixels_[std::size_t(dy + row) * width_ + dx];
-    const Color* s = &from.pixels_[std::size_t(sy + row) * from.width_ + sx];
-    switch (Mode) {
-      case CopyMode::SrcCopy:
-        std::memmove(d, s, std::size_t(w) * sizeof(Color));
-        break;
-      case CopyMode::SrcAnd:
-        for (int i = 0; i < w; ++i) d[i] &= s[i];
-        break;
-      case CopyMode::SrcPaint:
-        for (int i = 0; i < w; ++i) d[i] |= s[i];
-        break;
-    }
+  Color* d = &pixels_[std::size_t(dy) * width_ + dx];
+  const Color* s = &from.pixels_[std::size_t(sy) * from.width_ + sx];
+  const std::size_t dStride = std::size_t(width_), sStride = std::size_t(from.width_);
+  const auto eachRow = [&](auto row) {
+    for (int r = 0; r < h; ++r, d += dStride, s += sStride) row(d, s, w);
+  };
+  // Rows of two different pictures never overlap, which lets the compiler use
+  // wide registers; a copy within one picture goes the careful way.
+  const bool apart = &from != this;
+  switch (Mode) {
+    case CopyMode::SrcCopy:
+      eachRow([](Color* d, const Color* s, int w) { std::memmove(d, s, std::size_t(w) * sizeof(Color)); });
+      break;
+    case CopyMode::SrcAnd:
+      if (apart)
+        eachRow(AndRow);
+      else
+        eachRow([](Color* d, const Color* s, int w) { for (int i = 0; i < w; ++i) d[i] &= s[i]; });
+      break;
+    case CopyMode::SrcPaint:
+      if (apart)
+        eachRow(OrRow);
+      else
+        eachRow([](Color* d, const Color* s, int w) { for (int i = 0; i < w; ++i) d[i] |= s[i]; });
+      break;
   }
 }
 

@@ -1,8 +1,168 @@
-// Placeholder until this part is written.
 #include "platform/Fonts.h"
 
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
 namespace platform {
-TextSize MeasureText(const Font&, const std::string&) { return {}; }
-TextImage RenderText(const Font&, const std::string&) { return {}; }
-std::string FontFileFor(const Font&) { return {}; }
+
+namespace {
+
+// Letters every family we pick must show: the game's texts are Russian.
+constexpr char32_t CyrillicProbe[] = {U'А', U'Я', U'а', U'я', U'Ё', U'ё', U'У', U'ь'};
+
+// What to try for a family the game asks for, in order.
+struct Substitute {
+  const char* Asked;
+  std::initializer_list<const char*> Families;
+};
+const Substitute Substitutes[] = {
+    {"Comic Sans MS", {"Comic Sans MS", "Comfortaa", "DejaVu Sans"}},
+    {"MS Sans Serif", {"DejaVu Sans"}},
+    {"Courier", {"DejaVu Sans Mono"}},
+    {"Courier New", {"DejaVu Sans Mono"}},
+};
+constexpr const char* LastResort = "DejaVu Sans";
+
+struct FaceFile {
+  std::string Path;
+  bool IsBold = false;  // the face itself is bold; otherwise bold is synthesised
+};
+
+bool CoversCyrillic(FcPattern* font) {
+  FcCharSet* chars = nullptr;
+  if (FcPatternGetCharSet(font, FC_CHARSET, 0, &chars) != FcResultMatch) return false;
+  for (char32_t c : CyrillicProbe)
+    if (!FcCharSetHasChar(chars, c)) return false;
+  return true;
 }
+
+// The installed face of exactly this family (no look-alike), or nothing.
+std::optional<FaceFile> FindFamily(const char* family, bool bold) {
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+  FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result;
+  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  FcPatternDestroy(pattern);
+  if (!match) return std::nullopt;
+
+  std::optional<FaceFile> found;
+  FcChar8* matchedFamily = nullptr;
+  FcChar8* file = nullptr;
+  int weight = FC_WEIGHT_REGULAR;
+  // fontconfig always answers with something; only a face of the asked family counts.
+  bool sameFamily = false;
+  for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &matchedFamily) == FcResultMatch; ++i)
+    if (FcStrCmpIgnoreCase(matchedFamily, reinterpret_cast<const FcChar8*>(family)) == 0) sameFamily = true;
+  if (sameFamily && CoversCyrillic(match) &&
+      FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+    FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
+    found = FaceFile{reinterpret_cast<const char*>(file), weight >= FC_WEIGHT_DEMIBOLD};
+  }
+  FcPatternDestroy(match);
+  return found;
+}
+
+FaceFile ResolveFace(const std::string& name, bool bold) {
+  static std::map<std::pair<std::string, bool>, FaceFile> resolved;
+  auto key = std::make_pair(name, bold);
+  if (auto it = resolved.find(key); it != resolved.end()) return it->second;
+
+  std::vector<const char*> tries{name.c_str()};
+  for (const Substitute& s : Substitutes)
+    if (name == s.Asked) tries.assign(s.Families.begin(), s.Families.end());
+  tries.push_back(LastResort);
+
+  FaceFile face;
+  for (const char* family : tries)
+    if (auto found = FindFamily(family, bold)) {
+      face = *found;
+      break;
+    }
+  return resolved[key] = face;
+}
+
+struct FontCloser {
+  void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
+};
+
+// The opened font for a face, size and style; nullptr when no font is usable.
+TTF_Font* OpenFont(const Font& font) {
+  static bool ready = FcInit() && (TTF_WasInit() || TTF_Init() == 0);
+  if (!ready) return nullptr;
+  static std::map<std::tuple<std::string, int, bool>, std::unique_ptr<TTF_Font, FontCloser>> open;
+  auto key = std::make_tuple(font.Name, font.Height, font.Bold);
+  if (auto it = open.find(key); it != open.end()) return it->second.get();
+
+  FaceFile face = ResolveFace(font.Name, font.Bold);
+  TTF_Font* ttf = nullptr;
+  // At 72 dpi a point is a pixel, so the size in points is the character height.
+  if (!face.Path.empty() && font.Height > 0) ttf = TTF_OpenFont(face.Path.c_str(), font.Height);
+  if (ttf && font.Bold && !face.IsBold) TTF_SetFontStyle(ttf, TTF_STYLE_BOLD);
+  if (ttf) TTF_SetFontHinting(ttf, TTF_HINTING_LIGHT);
+  open[key].reset(ttf);
+  return ttf;
+}
+
+// Rendering is the slow part of drawing text, and the game redraws the same few
+// captions every frame: keep the recent ones.
+constexpr std::size_t RenderCacheLimit = 256;
+
+}  // namespace
+
+TextSize MeasureText(const Font& font, const std::string& utf8) {
+  TTF_Font* ttf = OpenFont(font);
+  if (!ttf) return {};
+  int w = 0, h = TTF_FontHeight(ttf);
+  if (!utf8.empty() && TTF_SizeUTF8(ttf, utf8.c_str(), &w, &h) != 0) return {0, TTF_FontHeight(ttf)};
+  return {w, h};
+}
+
+TextImage RenderText(const Font& font, const std::string& utf8) {
+  static std::map<std::tuple<std::string, int, bool, std::string>, TextImage> cache;
+  auto key = std::make_tuple(font.Name, font.Height, font.Bold, utf8);
+  if (auto it = cache.find(key); it != cache.end()) return it->second;
+
+  TextImage image;
+  TTF_Font* ttf = OpenFont(font);
+  if (!ttf) return image;
+  image.Height = TTF_FontHeight(ttf);
+  if (!utf8.empty()) {
+    SDL_Surface* rendered = TTF_RenderUTF8_Blended(ttf, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+    if (rendered) {
+      SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+      SDL_FreeSurface(rendered);
+      if (argb) {
+        image.Width = argb->w;
+        image.Height = argb->h;
+        image.Coverage.resize(std::size_t(argb->w) * argb->h);
+        SDL_LockSurface(argb);
+        for (int y = 0; y < argb->h; ++y) {
+          const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) + std::size_t(y) * argb->pitch);
+          for (int x = 0; x < argb->w; ++x) image.Coverage[std::size_t(y) * argb->w + x] = std::uint8_t(row[x] >> 24);
+        }
+        SDL_UnlockSurface(argb);
+        SDL_FreeSurface(argb);
+      }
+    }
+  }
+  if (cache.size() >= RenderCacheLimit) cache.clear();
+  cache.emplace(key, image);
+  return image;
+}
+
+std::string FontFileFor(const Font& font) { return ResolveFace(font.Name, font.Bold).Path; }
+
+}  // namespace platform

@@ -1,6 +1,383 @@
-// Placeholder until this part is written.
 #include "platform/SdlPlatform.h"
 
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/Keys.h"
+#include "platform/SdlKeys.h"
+#include "platform/SdlLoop.h"
+#include "platform/SdlSound.h"
+
 namespace platform {
-std::unique_ptr<Platform> CreateSdlPlatform(std::string* error) { *error = "no SDL yet"; return nullptr; }
+
+namespace {
+
+constexpr int ModalCancel = 2;  // the result a modal window gets when the program ends under it
+
+bool HasDisplay() {
+  // An explicitly chosen driver (dummy or offscreen in tests) needs no display.
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  if (driver && *driver) return true;
+  for (const char* var : {"DISPLAY", "WAYLAND_DISPLAY"})
+    if (const char* value = std::getenv(var); value && *value) return true;
+  return false;
 }
+
+// A picture on its way to the screen: a streaming texture of the canvas's size.
+struct Layer {
+  SDL_Texture* Texture = nullptr;
+  int Width = 0, Height = 0;
+
+  void Upload(SDL_Renderer* renderer, const Canvas& canvas) {
+    if (!Texture || Width != canvas.Width() || Height != canvas.Height()) {
+      Release();
+      Width = canvas.Width();
+      Height = canvas.Height();
+      if (Width <= 0 || Height <= 0) return;
+      Texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, Width, Height);
+    }
+    if (Texture) SDL_UpdateTexture(Texture, nullptr, canvas.Pixels(), Width * int(sizeof(Color)));
+  }
+  void Release() {
+    if (Texture) SDL_DestroyTexture(Texture);
+    Texture = nullptr;
+  }
+};
+
+class SdlPlatform : public Platform {
+ public:
+  SdlPlatform() : loop_([] { return (long long)SDL_GetTicks64(); }, [this](int ms) { return WaitAndDispatch(ms); }) {}
+  ~SdlPlatform() override;
+  bool Init(std::string* error);
+
+  Size ScreenSize() override;
+  void OpenGameWindow(GameWindowEvents& events, const Rect& gameBox) override;
+  void Present(const Canvas& frame) override;
+  void SetCursor(Cursor cursor) override;
+  void CloseGameWindow() override { closed_ = true; }
+  bool KeyDown(int vk) override;
+  void RunMessageLoop() override;
+  void ShowModal(Form& form) override;
+  void PlaySound(const std::string& path, bool sync) override;
+  void ShowMessage(const std::string& text) override;
+  void OpenUrl(const std::string& url) override { SDL_OpenURL(url.c_str()); }
+
+ private:
+  struct Shown {
+    Form* ShownForm;
+    Canvas Picture;
+    Layer Texture;
+    int Left, Top;  // on the screen
+  };
+
+  bool WaitAndDispatch(int timeoutMs);
+  void Dispatch(const SDL_Event& event);
+  void DispatchToForm(Shown& top, const SDL_Event& event);
+  void DispatchToGame(const SDL_Event& event);
+  void Compose();
+  void ShowCursorShape(Cursor cursor);
+  void UpdateCursor(int x, int y);
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  Layer game_;
+  std::vector<Color> shownFrame_;  // the last frame presented
+  GameWindowEvents* events_ = nullptr;
+  SDL_Rect gameBox_{};
+  bool clickStartedInBox_ = false;
+  bool formPressed_ = false;
+  Cursor gameCursor_ = Cursor::Default;
+  std::map<Cursor, SDL_Cursor*> cursors_;
+  std::vector<std::unique_ptr<Shown>> modals_;  // bottom to top
+  bool closed_ = false;
+  TickLoop loop_;
+  std::unique_ptr<SdlSound> sound_;
+};
+
+bool SdlPlatform::Init(std::string* error) {
+  if (!HasDisplay()) {
+    *error = "no display to open the game window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+    return false;
+  }
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    *error = std::string("cannot open the display: ") + SDL_GetError();
+    return false;
+  }
+  // Left to choose, SDL falls back to drivers that show nothing (offscreen) when
+  // the display cannot be reached; only a desktop's display will do then.
+  const std::string driver = SDL_GetCurrentVideoDriver();
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if (!(asked && *asked) && driver != "x11" && driver != "wayland") {
+    *error = "cannot open the display (" + std::string(std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "") +
+             "): no X11 or Wayland server answers";
+    return false;
+  }
+  sound_ = std::make_unique<SdlSound>();
+  return true;
+}
+
+SdlPlatform::~SdlPlatform() {
+  sound_.reset();
+  for (auto& shown : modals_) shown->Texture.Release();
+  game_.Release();
+  for (auto& [shape, cursor] : cursors_) SDL_FreeCursor(cursor);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_Quit();
+}
+
+Size SdlPlatform::ScreenSize() {
+  SDL_DisplayMode mode;
+  if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return {800, 600};
+  return {mode.w, mode.h};
+}
+
+void SdlPlatform::OpenGameWindow(GameWindowEvents& events, const Rect& gameBox) {
+  events_ = &events;
+  gameBox_ = {gameBox.Left, gameBox.Top, gameBox.Width(), gameBox.Height()};
+  const Size screen = ScreenSize();
+  window_ = SDL_CreateWindow(ApplicationTitle, 0, 0, screen.Width, screen.Height,
+                             SDL_WINDOW_BORDERLESS | SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (!window_) throw std::runtime_error(std::string("cannot open the game window: ") + SDL_GetError());
+  renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) throw std::runtime_error(std::string("cannot draw in the game window: ") + SDL_GetError());
+  SDL_RaiseWindow(window_);
+  ShowCursorShape(gameCursor_);
+  Compose();
+}
+
+void SdlPlatform::Present(const Canvas& frame) {
+  if (!renderer_) return;
+  // A still picture (a paused game, a black screen) is already on the screen:
+  // comparing costs far less than drawing it again.
+  const std::size_t count = std::size_t(frame.Width()) * frame.Height();
+  if (game_.Texture && shownFrame_.size() == count && game_.Width == frame.Width() &&
+      std::equal(shownFrame_.begin(), shownFrame_.end(), frame.Pixels()))
+    return;
+  shownFrame_.assign(frame.Pixels(), frame.Pixels() + count);
+  game_.Upload(renderer_, frame);
+  Compose();
+}
+
+void SdlPlatform::Compose() {
+  if (!renderer_) return;
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  if (game_.Texture) SDL_RenderCopy(renderer_, game_.Texture, nullptr, &gameBox_);
+  for (auto& shown : modals_) {
+    Form& form = *shown->ShownForm;
+    if (shown->Picture.Width() != form.Width() || shown->Picture.Height() != form.Height())
+      shown->Picture.SetSize(form.Width(), form.Height());
+    form.Paint(shown->Picture);
+    shown->Texture.Upload(renderer_, shown->Picture);
+    SDL_Rect place{shown->Left, shown->Top, form.Width(), form.Height()};
+    if (shown->Texture.Texture) SDL_RenderCopy(renderer_, shown->Texture.Texture, nullptr, &place);
+  }
+  SDL_RenderPresent(renderer_);
+}
+
+void SdlPlatform::ShowCursorShape(Cursor cursor) {
+  if (cursor == Cursor::None) {
+    SDL_ShowCursor(SDL_DISABLE);
+    return;
+  }
+  SDL_SystemCursor id = cursor == Cursor::IBeam  ? SDL_SYSTEM_CURSOR_IBEAM
+                        : cursor == Cursor::Hand ? SDL_SYSTEM_CURSOR_HAND
+                                                 : SDL_SYSTEM_CURSOR_ARROW;
+  SDL_Cursor*& made = cursors_[cursor];
+  if (!made) made = SDL_CreateSystemCursor(id);
+  if (made) SDL_SetCursor(made);
+  SDL_ShowCursor(SDL_ENABLE);
+}
+
+void SdlPlatform::SetCursor(Cursor cursor) {
+  gameCursor_ = cursor;
+  if (modals_.empty()) ShowCursorShape(cursor);
+}
+
+void SdlPlatform::UpdateCursor(int x, int y) {
+  if (modals_.empty()) return;
+  const Shown& top = *modals_.back();
+  const int fx = x - top.Left, fy = y - top.Top;
+  const bool inside = fx >= 0 && fy >= 0 && fx < top.ShownForm->Width() && fy < top.ShownForm->Height();
+  ShowCursorShape(inside ? top.ShownForm->CursorAt(fx, fy) : Cursor::Default);
+}
+
+bool SdlPlatform::KeyDown(int vk) {
+  SDL_PumpEvents();
+  const Uint8* state = SDL_GetKeyboardState(nullptr);
+  for (int scancode : ScancodesForVk(vk))
+    if (state[scancode]) return true;
+  return false;
+}
+
+bool SdlPlatform::WaitAndDispatch(int timeoutMs) {
+  SDL_Event event;
+  if (!SDL_WaitEventTimeout(&event, timeoutMs)) return false;
+  Dispatch(event);
+  return true;
+}
+
+void SdlPlatform::Dispatch(const SDL_Event& event) {
+  if (event.type == SDL_QUIT) {
+    closed_ = true;
+    return;
+  }
+  if (event.type == SDL_WINDOWEVENT &&
+      (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
+    Compose();
+    return;
+  }
+  if (!modals_.empty())
+    DispatchToForm(*modals_.back(), event);
+  else
+    DispatchToGame(event);
+}
+
+void SdlPlatform::DispatchToGame(const SDL_Event& event) {
+  if (!events_) return;
+  const auto inBox = [this](int x, int y) {
+    SDL_Point p{x, y};
+    return SDL_PointInRect(&p, &gameBox_) == SDL_TRUE;
+  };
+  switch (event.type) {
+    case SDL_MOUSEMOTION:
+      if (inBox(event.motion.x, event.motion.y))
+        events_->GameBoxMouseMove(event.motion.x - gameBox_.x, event.motion.y - gameBox_.y);
+      else
+        events_->Im_FonMouseMove(event.motion.x, event.motion.y);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button == SDL_BUTTON_LEFT) clickStartedInBox_ = inBox(event.button.x, event.button.y);
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button != SDL_BUTTON_LEFT) break;
+      if (clickStartedInBox_ && inBox(event.button.x, event.button.y)) events_->GameBoxClick();
+      clickStartedInBox_ = false;
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlPlatform::DispatchToForm(Shown& top, const SDL_Event& event) {
+  Form& form = *top.ShownForm;
+  const auto inside = [&form](int x, int y) { return x >= 0 && y >= 0 && x < form.Width() && y < form.Height(); };
+  switch (event.type) {
+    case SDL_KEYDOWN: {
+      const SDL_Keymod mods = SDL_GetModState();
+      const bool shift = mods & KMOD_SHIFT, ctrl = mods & KMOD_CTRL;
+      const int vk = VkForScancode(event.key.keysym.scancode);
+      if (vk == 0) break;
+      form.KeyDown(vk, shift, ctrl);
+      if (vk == VK_V && ctrl && SDL_HasClipboardText()) {
+        // Paste arrives as typed text: one line of the clipboard.
+        char* clip = SDL_GetClipboardText();
+        std::string text = clip ? clip : "";
+        SDL_free(clip);
+        text = text.substr(0, text.find_first_of("\r\n"));
+        if (!text.empty()) form.TextInput(text);
+      }
+      break;
+    }
+    case SDL_TEXTINPUT:
+      form.TextInput(event.text.text);
+      break;
+    case SDL_MOUSEMOTION: {
+      const int x = event.motion.x - top.Left, y = event.motion.y - top.Top;
+      if (inside(x, y) || formPressed_) form.MouseMove(x, y);
+      UpdateCursor(event.motion.x, event.motion.y);
+      break;
+    }
+    case SDL_MOUSEBUTTONDOWN: {
+      const int x = event.button.x - top.Left, y = event.button.y - top.Top;
+      if (event.button.button != SDL_BUTTON_LEFT || !inside(x, y)) break;
+      formPressed_ = true;
+      form.MouseDown(x, y);
+      break;
+    }
+    case SDL_MOUSEBUTTONUP: {
+      const int x = event.button.x - top.Left, y = event.button.y - top.Top;
+      if (event.button.button != SDL_BUTTON_LEFT || !formPressed_) break;
+      formPressed_ = false;
+      form.MouseUp(x, y);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void SdlPlatform::RunMessageLoop() {
+  while (!closed_) loop_.Turn(GetTimer());
+}
+
+void SdlPlatform::ShowModal(Form& form) {
+  if (form.Visible) throw std::logic_error("a visible window cannot be shown modally");
+  const Size screen = ScreenSize();
+  modals_.push_back(std::make_unique<Shown>(
+      Shown{&form, Canvas(), Layer(), (screen.Width - form.Width()) / 2, (screen.Height - form.Height()) / 2}));
+  form.ModalResult = mrNone;
+  form.Visible = true;
+  formPressed_ = false;
+  SDL_StartTextInput();
+  form.Shown();
+  int mx = 0, my = 0;
+  SDL_GetMouseState(&mx, &my);
+  UpdateCursor(mx, my);
+  Compose();
+
+  while (form.ModalResult == mrNone) {
+    if (closed_) {
+      form.ModalResult = ModalCancel;
+      break;
+    }
+    const bool acted = loop_.Turn(GetTimer());
+    // Draw once a burst of input has been handled, not for every mouse move in it.
+    if (acted && form.ModalResult == mrNone && !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) Compose();
+  }
+
+  form.Visible = false;
+  modals_.back()->Texture.Release();
+  modals_.pop_back();
+  formPressed_ = false;
+  if (modals_.empty()) {
+    SDL_StopTextInput();
+    ShowCursorShape(gameCursor_);
+  } else {
+    SDL_GetMouseState(&mx, &my);
+    UpdateCursor(mx, my);
+  }
+  Compose();
+}
+
+void SdlPlatform::PlaySound(const std::string& path, bool sync) {
+  // While a synchronous sound plays the game stands still, but the system's
+  // events keep coming in, so the key state is current when it ends.
+  sound_->Play(path, sync, [] { SDL_PumpEvents(); });
+}
+
+void SdlPlatform::ShowMessage(const std::string& text) {
+  std::fprintf(stderr, "%s: %s\n", ApplicationTitle, text.c_str());
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver && std::string(driver) != "dummy" && std::string(driver) != "offscreen")
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, ApplicationTitle, text.c_str(), window_);
+}
+
+}  // namespace
+
+std::unique_ptr<Platform> CreateSdlPlatform(std::string* error) {
+  auto platform = std::make_unique<SdlPlatform>();
+  if (!platform->Init(error)) return nullptr;
+  return platform;
+}
+
+}  // namespace platform

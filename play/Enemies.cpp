@@ -70,6 +70,12 @@ const SpriteCell* StripOf(const Enemy& e) {
   return e.DyingFrames;
 }
 
+// The level file may hold any pace: sums over it wrap around as 32-bit
+// integers do on the machine, instead of overflowing.
+std::int32_t Wrapped(std::int64_t value) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+}
+
 // Does a creature that has just entered a cell turn, given what lies ahead?
 // Kind 4 crosses gaps; kind 5 crosses gaps and passes through platforms.
 bool Turns(int kind, char ahead, char belowAhead) {
@@ -80,14 +86,14 @@ bool Turns(int kind, char ahead, char belowAhead) {
 }
 
 void Patrol(const TFGame& game, Enemy& e) {
-  const int stride = e.Pace + game.Speed;
+  const std::int64_t stride = std::int64_t(e.Pace) + game.Speed;
   int dir;
   if (e.Mode == WalkRight) {
-    e.OffsetX += stride;
+    e.OffsetX = Wrapped(e.OffsetX + stride);
     if (e.OffsetX < Cell) return;
     dir = +1;
   } else if (e.Mode == WalkLeft) {
-    e.OffsetX -= stride;
+    e.OffsetX = Wrapped(e.OffsetX - stride);
     if (e.OffsetX > -Cell) return;
     dir = -1;
   } else {
@@ -110,7 +116,7 @@ void InitEnemy(Enemy& e, int kind, const platform::Canvas& sheet, int cellX, int
   e.CellX = cellX;
   e.CellY = cellY;
   // Kind 7 keeps this delay: a creature that walked faster dies faster.
-  e.FrameDelay = 15 - 3 * speed - 2 * e.Pace;
+  e.FrameDelay = Wrapped(15 - 3 * std::int64_t(speed) - 2 * std::int64_t(e.Pace));
   e.Pace = pace;
   if (kind >= 1 && kind <= KindsFromLevel) {
     SetWalkingFrames(e, kind, sheet);
@@ -128,7 +134,7 @@ void InitEnemy(Enemy& e, int kind, const platform::Canvas& sheet, int cellX, int
 }
 
 void DrawEnemy(Enemy& e, platform::Canvas& target, int x, int y) {
-  e.Countdown -= 1;
+  e.Countdown = Wrapped(std::int64_t(e.Countdown) - 1);
   if (e.Frame >= 0 && e.Frame < DrawableFrames(e)) DrawMasked(StripOf(e)[e.Frame], target, x, y);
   // The call that draws the last dying frame parks the creature out of play.
   if (e.Mode == EnemyDying && e.Frame >= e.FrameCount - 1) {

@@ -22,6 +22,54 @@ constexpr int BarLeft = 0, BarRight = 128, BarFloor = 426;
 // The points of the last gain rise one pixel a tick from y = 290 for 51 ticks.
 constexpr int PopupX = 370, PopupY = 290, PopupTopRise = 50;
 
+// A text after its leading text. (Built by appending: GCC 12 at -O3 warns
+// falsely about `const char* + std::string`.)
+std::string After(const char* lead, const std::string& text) {
+  std::string out = lead;
+  out += text;
+  return out;
+}
+
+bool SameCell(const SpriteCell& a, const SpriteCell& b) {
+  return a.Source == b.Source && a.ImageX == b.ImageX && a.ImageY == b.ImageY && a.MaskX == b.MaskX &&
+         a.MaskY == b.MaskY && a.Width == b.Width && a.Height == b.Height;
+}
+
+// Pixels are 0x00RRGGBB: a white mask keeps what lies under it, a black image adds nothing.
+constexpr platform::Color ColourBits = 0xFFFFFF;
+
+// Like the copies DrawMasked makes, a part of the mask or the image beyond
+// its picture does nothing.
+void FindRuns(MaskedRuns& runs, const SpriteCell& cell) {
+  const Canvas& source = *cell.Source;
+  auto inside = [&](int x, int y) { return x >= 0 && y >= 0 && x < source.Width() && y < source.Height(); };
+  auto pixelRun = [&](int x, int y) {
+    const int ix = cell.ImageX + x, iy = cell.ImageY + y, mx = cell.MaskX + x, my = cell.MaskY + y;
+    MaskedRuns::Run run{y, x, x + 1, inside(mx, my), inside(ix, iy)};
+    const bool masks = run.Mask && (source.Pixel(mx, my) & ColourBits) != ColourBits;
+    const bool paints = run.Image && source.Pixel(ix, iy) != 0;
+    if (!masks && !paints) run.Right = run.Left;  // leaves the pixel as it is
+    return run;
+  };
+  runs.Cell = cell;
+  runs.Found = true;
+  runs.Runs.clear();
+  for (int y = 0; y < cell.Height; ++y)
+    for (int x = 0; x < cell.Width;) {
+      MaskedRuns::Run run = pixelRun(x, y);
+      if (run.Right == run.Left) {
+        ++x;
+        continue;
+      }
+      for (++x; x < cell.Width; ++x) {
+        const MaskedRuns::Run next = pixelRun(x, y);
+        if (next.Right == next.Left || next.Mask != run.Mask || next.Image != run.Image) break;
+      }
+      run.Right = x;
+      runs.Runs.push_back(run);
+    }
+}
+
 bool InGrid(int x, int y) { return x >= 0 && x < GridSize && y >= 0 && y < GridSize; }
 
 // Marks the actor when its cell lies in the window, with its cell's position.
@@ -36,6 +84,32 @@ void MarkIfInView(const TFGame& game, Actor& actor) {
   actor.ScreenY = CentreY + Cell * k + game.Player.OffsetY;
 }
 }  // namespace
+
+// Each pixel of a run in one pass: AND the mask, OR the image.
+void DrawMaskedRuns(MaskedRuns& runs, const SpriteCell& cell, Canvas& target, int x, int y) {
+  using platform::Color;
+  if (!runs.Found || !SameCell(runs.Cell, cell)) FindRuns(runs, cell);
+  const Canvas& source = *cell.Source;
+  auto at = [&](int px, int py) { return source.Pixels() + std::size_t(py) * source.Width() + px; };
+  for (const MaskedRuns::Run& run : runs.Runs) {
+    const int ty = y + run.Y;
+    if (ty < 0 || ty >= target.Height()) continue;
+    const int left = std::max(run.Left, -x), right = std::min(run.Right, target.Width() - x);
+    if (left >= right) continue;
+    Color* out = target.Pixels() + std::size_t(ty) * target.Width() + x + left;
+    const int n = right - left;
+    // A run lies wholly inside the picture for each of the two it uses.
+    const Color* mask = run.Mask ? at(cell.MaskX + left, cell.MaskY + run.Y) : nullptr;
+    const Color* image = run.Image ? at(cell.ImageX + left, cell.ImageY + run.Y) : nullptr;
+    if (mask && image)
+      for (int i = 0; i < n; ++i) out[i] = (out[i] & mask[i]) | image[i];
+    else if (mask)
+      for (int i = 0; i < n; ++i) out[i] &= mask[i];
+    else
+      for (int i = 0; i < n; ++i) out[i] |= image[i];
+  }
+  target.Mode = platform::CopyMode::SrcPaint;  // where DrawMasked leaves it
+}
 
 void DrawView(TFGame& game) {
   Canvas& target = game.BackBuffer;
@@ -76,7 +150,7 @@ void DrawHud(TFGame& game) {
   target.FillRect({BarLeft, BarFloor, BarRight, BarFloor - game.Player.Energy});
   target.SetBrushColor(platform::clBlack);
 
-  DrawMasked(game.FrameOverlay, target, 0, 0);
+  DrawMaskedRuns(game.FrameOverlayRuns, game.FrameOverlay, target, 0, 0);
   if (game.Armed) DrawMasked(game.ArmedIcon, target, 640, 214);
 
   // The face peeks in now and then; FaceWait goes on counting while it shows.
@@ -91,9 +165,9 @@ void DrawHud(TFGame& game) {
   }
 
   target.SetBrushClear();  // texts without a background box
-  target.TextOut(292, 541, " " + std::to_string(game.Score));
-  target.TextOut(370, 40, "Уровень: " + std::to_string(game.CurrentLevel + 1));
-  target.TextOut(270, 511, " " + game.PlayerName);
+  target.TextOut(292, 541, After(" ", std::to_string(game.Score)));
+  target.TextOut(370, 40, After("Уровень: ", std::to_string(game.CurrentLevel + 1)));
+  target.TextOut(270, 511, After(" ", game.PlayerName));
 
   if (game.PopupVisible) {
     target.TextOut(PopupX, PopupY - game.PopupRise, std::to_string(game.PopupPoints));

@@ -269,6 +269,19 @@ TEST_F(LevelSetUpTest, SlotsAreNumberedInScanOrder) {
   EXPECT_EQ(t->LiftAnims[2].Kind, 0);
 }
 
+// Codes past 4 still take a slot; the largest do not wrap around.
+TEST_F(LevelSetUpTest, UnknownPickupCodesTakeASlot) {
+  LevelText level;
+  level.Pickup(1, 1, 5).Pickup(2, 1, INT32_MAX).Pickup(3, 1, INT32_MAX - 20);
+  SetUp({level});
+  EXPECT_EQ(t->BonusCount, 3);
+  if (!AnimationsBuilt()) GTEST_SKIP() << "animations not built yet";
+  EXPECT_EQ(t->Bonuses[0].Kind, 25);
+  EXPECT_EQ(t->Bonuses[1].Kind, INT32_MAX);
+  EXPECT_EQ(t->Bonuses[1].CellX, 2);
+  EXPECT_EQ(t->Bonuses[2].Kind, INT32_MAX);
+}
+
 // After a death the energy, points and life pickups keep their slots as they
 // were (collected ones stay collected); the weapon comes back.
 TEST_F(LevelSetUpTest, AfterADeathOnlyTheWeaponPickupComesBack) {

@@ -22,8 +22,8 @@ enum class Delay { D, Fixed, Own };
 struct KindRow {
   int Kind;
   Delay From;
-  int Base, Spread;     // Fixed: Base; Own: Base + RandomBelow(Spread)
-  bool StartsAtZero;    // Countdown 0 at set-up, else d
+  int Base, Spread;   // Fixed: Base; Own: Base + RandomBelow(Spread)
+  bool StartsAtZero;  // Countdown 0 at set-up, else d
   std::vector<CellPos> Frames;
 };
 
@@ -57,7 +57,8 @@ const std::vector<KindRow>& Kinds() {
 }
 
 const KindRow& Row(int kind) {
-  return *std::find_if(Kinds().begin(), Kinds().end(), [kind](const KindRow& r) { return r.Kind == kind; });
+  return *std::find_if(Kinds().begin(), Kinds().end(),
+                       [kind](const KindRow& r) { return r.Kind == kind; });
 }
 
 bool Rests(int kind) { return kind == 1 || kind == 5 || kind == 6; }
@@ -74,7 +75,9 @@ SetUpDraws ReplaySetUp(const KindRow& row, unsigned seed) {
   SeedRandomWith(seed);
   SetUpDraws r{};
   r.D = RandomBelow(5) + 4;
-  r.Delay = row.From == Delay::D ? r.D : row.From == Delay::Fixed ? row.Base : RandomBelow(row.Spread) + row.Base;
+  r.Delay = row.From == Delay::D       ? r.D
+            : row.From == Delay::Fixed ? row.Base
+                                       : RandomBelow(row.Spread) + row.Base;
   r.Frame = RandomBelow(int(row.Frames.size()));
   r.After = Probe();
   return r;
@@ -92,7 +95,9 @@ struct Hold {
   int Frame, Ticks;
   bool operator==(const Hold&) const = default;
 };
-std::ostream& operator<<(std::ostream& o, const Hold& h) { return o << "{" << h.Frame << " x" << h.Ticks << "}"; }
+std::ostream& operator<<(std::ostream& o, const Hold& h) {
+  return o << "{frame " << h.Frame << " for " << h.Ticks << "}";
+}
 
 // Steps `a` for `ticks` ticks, checking that every tick draws the frame the
 // record names, and returns how long each frame was held.
@@ -103,7 +108,8 @@ std::vector<Hold> RecordHolds(Animation& a, const KindRow& row, int ticks) {
     const int frame = a.Frame;
     SeedRandomWith(TickSeed(t));
     StepAnimation(a, target, X, Y);
-    EXPECT_EQ(synthetic::CellDrawnAt(target, X, Y), row.Frames.at(std::size_t(frame))) << "tick " << t;
+    EXPECT_EQ(synthetic::CellDrawnAt(target, X, Y), row.Frames.at(std::size_t(frame)))
+        << "tick " << t;
     if (!holds.empty() && holds.back().Frame == frame)
       ++holds.back().Ticks;
     else
@@ -349,7 +355,8 @@ TEST(Animation, UnknownKindsDrawNothing) {
     Canvas target = MakeTarget();
     const Canvas before = target;
     for (int t = 0; t < 50; ++t) StepAnimation(a, target, X, Y);
-    EXPECT_TRUE(std::equal(target.Pixels(), target.Pixels() + PlayWidth * PlayHeight, before.Pixels()));
+    EXPECT_TRUE(
+        std::equal(target.Pixels(), target.Pixels() + PlayWidth * PlayHeight, before.Pixels()));
     EXPECT_EQ(a.Frame, 0);
   }
 }

@@ -222,3 +222,18 @@ TEST(DrawTile, ClippedAtTheBufferEdge) {
   EXPECT_EQ(g->BackBuffer.Pixel(29, 570), synthetic::CellColour(9, 0));
   EXPECT_EQ(g->BackBuffer.Pixel(30, 570), Background);
 }
+
+// A cell outside the grid has no animation to step: an animated character
+// there draws nothing and leaves every animation alone.
+TEST(DrawTile, AnimatedCharacterOutsideTheGridDrawsNothing) {
+  GameOnSheet g;
+  Animation& first = SetUpCell(*g, 'B', 0, 0);
+  Animation& last = SetUpCell(*g, 'B', GridSize - 1, GridSize - 1);
+  const int firstCountdown = first.Countdown, lastCountdown = last.Countdown;
+  for (auto [column, row] :
+       {std::pair{-1, 0}, {0, -1}, {GridSize, 0}, {0, GridSize}, {GridSize, GridSize - 1}})
+    DrawTile(*g, 'B', column, row, X, Y);
+  EXPECT_TRUE(Untouched(g->BackBuffer));
+  EXPECT_EQ(first.Countdown, firstCountdown);
+  EXPECT_EQ(last.Countdown, lastCountdown);
+}

@@ -58,6 +58,18 @@ std::optional<CellPos> CellOfColour(Color c) {
 
 bool IsMaskedImageCell(int column, int row) { return MaskOf(column, row) != MaskSide::None; }
 
+std::optional<CellPos> MaskCellOf(int column, int row) {
+  switch (MaskOf(column, row)) {
+    case MaskSide::Below:
+      return CellPos{column * Cell, (row + 1) * Cell};
+    case MaskSide::Right:
+      return CellPos{(column + 1) * Cell, row * Cell};
+    case MaskSide::None:
+      break;
+  }
+  return std::nullopt;
+}
+
 bool IsMaskCell(int column, int row) {
   return (row > 0 && MaskOf(column, row - 1) == MaskSide::Below) ||
          (column > 0 && MaskOf(column - 1, row) == MaskSide::Right);

@@ -36,6 +36,8 @@ std::optional<CellPos> CellOfColour(platform::Color c);
 bool IsMaskCell(int column, int row);
 // Image cells with a mask (below or to the right): drawn with a black border.
 bool IsMaskedImageCell(int column, int row);
+// The mask cell of such an image cell, in sheet pixels.
+std::optional<CellPos> MaskCellOf(int column, int row);
 
 platform::Canvas MakeSheet();
 // `base` with its sprite sheet replaced by MakeSheet().

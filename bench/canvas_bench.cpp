@@ -1,0 +1,129 @@
+// What a frame costs: sprite cells, the full-screen copy and the way to the
+// screen, each against a plain memcpy of the same bytes measured in this run.
+#include <benchmark/benchmark.h>
+
+#include <time.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "gfx/SpriteCell.h"
+#include "platform/Canvas.h"
+#include "platform/SdlPlatform.h"
+
+using namespace platform;
+
+// The thread's CPU time: the machine is shared, and time spent waiting for a
+// core is no cost of ours.
+struct Clock {
+  using time_point = std::chrono::nanoseconds;
+  static time_point now() {
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+  }
+};
+
+namespace {
+
+// Nanoseconds of one memcpy of `bytes`, `copies` times in a row.
+double MemcpyNs(std::size_t bytes, int copies) {
+  std::vector<unsigned char> from(bytes, 7), to(bytes);
+  long long rounds = 0;
+  const auto start = Clock::now();
+  auto now = start;
+  while (now - start < std::chrono::milliseconds(50)) {
+    for (int i = 0; i < 64; ++i) {
+      for (int c = 0; c < copies; ++c) {
+        std::memcpy(to.data(), from.data(), bytes);
+        benchmark::ClobberMemory();
+      }
+    }
+    rounds += 64;
+    now = Clock::now();
+  }
+  return std::chrono::duration<double, std::nano>(now - start).count() / double(rounds);
+}
+
+// Runs `op` in the benchmark loop and reports its time against the memcpy.
+template <class Op>
+void Measure(benchmark::State& state, std::size_t bytes, int copies, Op op) {
+  const double memcpyNs = MemcpyNs(bytes, copies);
+  const auto start = Clock::now();
+  for (auto _ : state) {
+    op();
+    benchmark::ClobberMemory();
+  }
+  const double opNs = std::chrono::duration<double, std::nano>(Clock::now() - start).count() / double(state.iterations());
+  state.counters["memcpy_ns"] = memcpyNs;
+  state.counters["x_memcpy"] = opNs / memcpyNs;
+  state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(bytes) * copies);
+}
+
+// A sprite sheet the size of the game's, with varied pixels and masks.
+struct Sheet {
+  Canvas Picture{960, 1320};
+  SpriteCell Cell;
+  Sheet() {
+    for (int y = 0; y < Picture.Height(); ++y)
+      for (int x = 0; x < Picture.Width(); ++x) Picture.SetPixel(x, y, ((x / 7 + y / 5) % 3 == 0) ? clWhite : Rgb(x, y, x ^ y));
+    SetSpriteCell(Cell, Picture, 120, 240, 180, 240, 60, 60);
+  }
+};
+
+constexpr std::size_t CellBytes = 60 * 60 * sizeof(Color);
+constexpr std::size_t FrameBytes = 800 * 600 * sizeof(Color);
+
+void BM_OpaqueCell60(benchmark::State& state) {
+  Sheet sheet;
+  Canvas target(800, 600);
+  Measure(state, CellBytes, 1, [&] { DrawOpaque(sheet.Cell, target, 371, 213); });
+}
+
+void BM_MaskedCell60(benchmark::State& state) {
+  Sheet sheet;
+  Canvas target(800, 600);
+  // Two passes over the cell's bytes (AND the mask, OR the image): two memcpys.
+  Measure(state, CellBytes, 2, [&] { DrawMasked(sheet.Cell, target, 371, 213); });
+}
+
+void BM_FullFrameCopy(benchmark::State& state) {
+  Canvas from(800, 600, Rgb(1, 2, 3)), target(800, 600);
+  Measure(state, FrameBytes, 1, [&] { target.CopyRect({0, 0, 800, 600}, from, {0, 0, 800, 600}); });
+}
+
+// The way to the screen through the SDL backend: the upload into the streaming
+// texture and the copy into the (dummy, software-rendered) window.
+void BM_Present(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  std::string error;
+  auto platform = CreateSdlPlatform(&error);
+  if (!platform) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  struct : GameWindowEvents {
+    void GameBoxMouseMove(int, int) override {}
+    void Im_FonMouseMove(int, int) override {}
+    void GameBoxClick() override {}
+  } events;
+  const Size screen = platform->ScreenSize();
+  platform->OpenGameWindow(events, {screen.Width / 2 - 400, screen.Height / 2 - 300, screen.Width / 2 + 400,
+                                    screen.Height / 2 + 300});
+  // Every frame differs from the last, as in a running game (a still one is skipped).
+  Canvas frames[2] = {Canvas(800, 600, Rgb(10, 20, 30)), Canvas(800, 600, Rgb(10, 20, 30))};
+  frames[1].SetPixel(799, 599, clWhite);
+  int next = 0;
+  Measure(state, FrameBytes, 1, [&] { platform->Present(frames[next ^= 1]); });
+}
+
+}  // namespace
+
+BENCHMARK(BM_OpaqueCell60);
+BENCHMARK(BM_MaskedCell60);
+BENCHMARK(BM_FullFrameCopy);
+BENCHMARK(BM_Present)->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,65 @@
+#include "fuzz/FuzzGame.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <system_error>
+
+#include "app/UTarvik.h"
+#include "platform/Headless.h"
+
+namespace fuzz {
+
+namespace {
+
+struct Instance {
+  platform::HeadlessPlatform Platform;
+  // Empty pictures: the loaders and the set-up never draw.
+  Pictures NoPictures;
+  std::unique_ptr<TFGame> Game;
+  std::filesystem::path Folder;
+
+  Instance() {
+    std::string folder = (std::filesystem::temp_directory_path() / "tarvik-fuzz-XXXXXX").string();
+    Require(::mkdtemp(folder.data()) != nullptr, "cannot make a scratch folder");
+    Folder = folder;
+    std::filesystem::current_path(Folder);
+    Game = std::make_unique<TFGame>(Platform, NoPictures);
+  }
+  ~Instance() {
+    std::error_code ignored;
+    std::filesystem::remove_all(Folder, ignored);
+  }
+};
+
+Instance& TheInstance() {
+  static Instance instance;
+  return instance;
+}
+
+}  // namespace
+
+TFGame& Game() {
+  Instance& instance = TheInstance();
+  instance.Platform.Messages.clear();
+  return *instance.Game;
+}
+
+platform::HeadlessPlatform& Platform() { return TheInstance().Platform; }
+
+void WriteFile(const std::string& name, const std::uint8_t* data, std::size_t size) {
+  std::ofstream out(name, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(data), std::streamsize(size));
+  Require(bool(out.flush()), "cannot write the input file");
+}
+
+void Require(bool holds, const char* what) {
+  if (holds) return;
+  std::fprintf(stderr, "property broken: %s\n", what);
+  std::abort();
+}
+
+}  // namespace fuzz

@@ -1,0 +1,49 @@
+#!/bin/sh
+# Builds the fuzz targets with clang and libFuzzer (ASan + UBSan) and runs each
+# for a bounded time on a working copy of its seed corpus.
+#
+#   fuzz/run.sh [seconds per target] [target ...]      targets: levels record
+#
+# New inputs collect in build-fuzz/corpus/<target>/, crashes in
+# build-fuzz/crashes/<target>/. Extra libFuzzer flags: FUZZ_FLAGS="-jobs=2".
+# Undefined behaviour stops a run; to look past a known report, give UBSan a
+# suppressions file: UBSAN_OPTIONS=halt_on_error=1:suppressions=known.supp
+set -eu
+
+seconds=${1:-60}
+[ $# -gt 0 ] && shift
+targets=${*:-levels record}
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$root/build-fuzz
+sanitizers="address,undefined"
+# The targets write their input files in a scratch folder: in memory when we can.
+scratch=/tmp
+[ -d /dev/shm ] && [ -w /dev/shm ] && scratch=/dev/shm
+
+cmake -S "$root" -B "$build" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVIK_FUZZ=ON -DTARVIK_BENCH=OFF \
+  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,$sanitizers -fno-omit-frame-pointer" \
+  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=$sanitizers" >/dev/null
+for target in $targets; do
+  cmake --build "$build" --target "fuzz_$target" -j2
+done
+
+for target in $targets; do
+  corpus=$build/corpus/$target
+  crashes=$build/crashes/$target
+  mkdir -p "$corpus" "$crashes"
+  cp -n "$root/fuzz/corpus/$target/"* "$corpus/" 2>/dev/null || true
+  # A level input needs room for one whole level (8 + 12 + 8100 * 25 bytes).
+  case $target in
+    levels) max_len=210000 ;;
+    *) max_len=4096 ;;
+  esac
+  echo "== fuzz_$target for ${seconds}s"
+  UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1} \
+  TMPDIR=$scratch SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+    "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -max_len="$max_len" -print_final_stats=1 \
+    -artifact_prefix="$crashes/" ${FUZZ_FLAGS:-} "$corpus" 2>&1 | tee "$build/fuzz_$target.log" |
+    grep -E "^(Done|stat::|INFO: seed corpus)|ERROR|SUMMARY|property broken" || true
+  echo "crash files: $(find "$crashes" -type f | wc -l)"
+done

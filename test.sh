@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything with warnings as errors, runs
+# every test, then runs them again built with AddressSanitizer and
+# UndefinedBehaviorSanitizer. Exits non-zero on any failure.
+set -euo pipefail
+cd "$(dirname "$(readlink -f "$0")")"
+. scripts/setup.sh
+tarvik_install_packages
+jobs=$(tarvik_jobs)
+started=$(date +%s)
+
+echo "== build/: Release, warnings are errors"
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DTARVIK_WERROR=ON -DTARVIK_BENCH=ON
+cmake --build build -j"$jobs"
+echo "== tests"
+(cd build && ctest --output-on-failure -j"$jobs")
+
+echo "== build-asan/: AddressSanitizer + UndefinedBehaviorSanitizer"
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVIK_SANITIZE=ON -DTARVIK_WERROR=ON -DTARVIK_BENCH=OFF
+cmake --build build-asan -j"$jobs"
+echo "== tests with sanitizers"
+# Leaks inside the system's libraries (X11, fontconfig, audio) are theirs, not ours.
+export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+(cd build-asan && ctest --output-on-failure -j"$jobs")
+
+echo "== all tests passed in $(( $(date +%s) - started )) s"

@@ -1,0 +1,213 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/Keys.h"
+#include "platform/SdlPlatform.h"
+#include "tests/platform/SdlTestEnv.h"
+
+using namespace platform;
+
+namespace {
+
+// A window that writes down what reaches it and closes on Escape.
+class Probe : public Form {
+ public:
+  Probe(int w, int h) {
+    ClientWidth = w;
+    ClientHeight = h;
+  }
+  std::vector<std::string> Log;
+  std::function<void(int vk)> OnKey;
+
+  void KeyDown(int vk, bool shift, bool ctrl) override {
+    Log.push_back("key " + std::to_string(vk) + (shift ? " shift" : "") + (ctrl ? " ctrl" : ""));
+    if (OnKey) OnKey(vk);
+    if (vk == VK_ESCAPE) ModalResult = mrOk;
+  }
+  void TextInput(const std::string& utf8) override { Log.push_back("text " + utf8); }
+  void MouseMove(int x, int y) override { Log.push_back("move " + std::to_string(x) + "," + std::to_string(y)); }
+  void MouseDown(int x, int y) override { Log.push_back("down " + std::to_string(x) + "," + std::to_string(y)); }
+  void MouseUp(int x, int y) override { Log.push_back("up " + std::to_string(x) + "," + std::to_string(y)); }
+  void Paint(Canvas& canvas) override {
+    Form::Paint(canvas);
+    ++Paints;
+  }
+  int Paints = 0;
+};
+
+struct NoGameEvents : GameWindowEvents {
+  std::vector<std::string> Log;
+  void GameBoxMouseMove(int x, int y) override { Log.push_back("box " + std::to_string(x) + "," + std::to_string(y)); }
+  void Im_FonMouseMove(int x, int y) override { Log.push_back("fon " + std::to_string(x) + "," + std::to_string(y)); }
+  void GameBoxClick() override { Log.push_back("click"); }
+};
+
+void PushKey(SDL_Scancode scancode) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.state = SDL_PRESSED;
+  e.key.keysym.scancode = scancode;
+  e.key.keysym.sym = SDL_GetKeyFromScancode(scancode);
+  SDL_PushEvent(&e);
+}
+
+void PushMouse(Uint32 type, int x, int y) {
+  SDL_Event e{};
+  e.type = type;
+  if (type == SDL_MOUSEMOTION) {
+    e.motion.x = x;
+    e.motion.y = y;
+  } else {
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+  }
+  SDL_PushEvent(&e);
+}
+
+class SdlBackend : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    UseDummyDrivers();
+    std::string error;
+    platform_ = CreateSdlPlatform(&error);
+    ASSERT_NE(platform_, nullptr) << error;
+    screen_ = platform_->ScreenSize();
+    box_ = {screen_.Width / 2 - 400, screen_.Height / 2 - 300, screen_.Width / 2 + 400, screen_.Height / 2 + 300};
+    platform_->OpenGameWindow(events_, box_);
+    timer_.OnTimer = [this] {
+      ++ticks_;
+      if (onTick_) onTick_();
+    };
+    platform_->SetTimer(&timer_);
+  }
+
+  std::unique_ptr<Platform> platform_;
+  Size screen_;
+  Rect box_;
+  NoGameEvents events_;
+  Timer timer_;
+  int ticks_ = 0;
+  std::function<void()> onTick_;
+};
+
+}  // namespace
+
+TEST_F(SdlBackend, ModalWindowKeepsTheTimerTicking) {
+  Probe form(100, 60);
+  timer_.Enabled = true;
+  onTick_ = [&] {
+    EXPECT_TRUE(form.Visible);
+    if (ticks_ == 3) form.ModalResult = mrOk;
+  };
+  platform_->ShowModal(form);
+  EXPECT_EQ(ticks_, 3);
+  EXPECT_FALSE(form.Visible);
+  EXPECT_GT(form.Paints, 0);  // drawn over the game window
+}
+
+TEST_F(SdlBackend, ModalWindowDeliversNoTicksWhileTheTimerIsOff) {
+  Probe form(100, 60);
+  timer_.Enabled = false;
+  // Ten tick periods pass before the window is closed.
+  std::thread closer([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    PushKey(SDL_SCANCODE_ESCAPE);
+  });
+  platform_->ShowModal(form);
+  closer.join();
+  EXPECT_EQ(ticks_, 0);
+  EXPECT_EQ(form.ModalResult, mrOk);
+}
+
+TEST_F(SdlBackend, RefusesToShowAVisibleWindow) {
+  Probe form(10, 10);
+  form.Visible = true;
+  EXPECT_THROW(platform_->ShowModal(form), std::logic_error);
+}
+
+TEST_F(SdlBackend, InputGoesToTheTopmostWindow) {
+  Probe outer(200, 100), inner(80, 40);
+  outer.OnKey = [&](int vk) {
+    if (vk == VK_RETURN) platform_->ShowModal(inner);
+  };
+  // Enter opens the inner window, whose loop takes the next Escape; the last
+  // Escape closes the outer one.
+  PushKey(SDL_SCANCODE_KP_ENTER);
+  PushKey(SDL_SCANCODE_A);
+  PushKey(SDL_SCANCODE_ESCAPE);
+  PushKey(SDL_SCANCODE_B);
+  PushKey(SDL_SCANCODE_ESCAPE);
+  platform_->ShowModal(outer);
+  EXPECT_EQ(inner.Log, (std::vector<std::string>{"key 65", "key 27"}));
+  EXPECT_EQ(outer.Log, (std::vector<std::string>{"key 13", "key 66", "key 27"}));
+}
+
+TEST_F(SdlBackend, ModalWindowGetsTextAndMouseInItsOwnCoordinates) {
+  Probe form(120, 80);
+  const int left = (screen_.Width - 120) / 2, top = (screen_.Height - 80) / 2;
+  SDL_Event text{};
+  text.type = SDL_TEXTINPUT;
+  SDL_strlcpy(text.text.text, "ёж", sizeof text.text.text);
+  SDL_PushEvent(&text);
+  PushMouse(SDL_MOUSEMOTION, left + 5, top + 7);
+  PushMouse(SDL_MOUSEMOTION, 2, 2);  // outside the window: not its business
+  PushMouse(SDL_MOUSEBUTTONDOWN, left + 10, top + 20);
+  PushMouse(SDL_MOUSEBUTTONUP, left + 11, top + 21);
+  PushKey(SDL_SCANCODE_ESCAPE);
+  platform_->ShowModal(form);
+  EXPECT_EQ(form.Log, (std::vector<std::string>{"text ёж", "move 5,7", "down 10,20", "up 11,21", "key 27"}));
+  EXPECT_TRUE(events_.Log.empty());  // the game window hears nothing while a window is up
+}
+
+TEST_F(SdlBackend, GameWindowMouseOverPlayAreaAndBackdrop) {
+  PushMouse(SDL_MOUSEMOTION, box_.Left + 10, box_.Top + 20);
+  PushMouse(SDL_MOUSEMOTION, box_.Left - 1, box_.Top);
+  PushMouse(SDL_MOUSEBUTTONDOWN, box_.Left + 5, box_.Top + 5);
+  PushMouse(SDL_MOUSEBUTTONUP, box_.Left + 6, box_.Top + 6);     // a click
+  PushMouse(SDL_MOUSEBUTTONDOWN, box_.Left - 5, box_.Top + 5);
+  PushMouse(SDL_MOUSEBUTTONUP, box_.Left + 6, box_.Top + 6);     // pressed outside: no click
+  PushMouse(SDL_MOUSEBUTTONDOWN, box_.Left + 5, box_.Top + 5);
+  PushMouse(SDL_MOUSEBUTTONUP, box_.Right + 1, box_.Top + 6);    // released outside: no click
+  timer_.Enabled = true;
+  onTick_ = [&] { platform_->CloseGameWindow(); };
+  platform_->RunMessageLoop();
+  EXPECT_EQ(events_.Log, (std::vector<std::string>{"box 10,20", "fon " + std::to_string(box_.Left - 1) + "," +
+                                                                     std::to_string(box_.Top),
+                                                   "click"}));
+  EXPECT_EQ(ticks_, 1);
+}
+
+TEST_F(SdlBackend, ClosingTheGameEndsTheModalWindowsUnderIt) {
+  Probe form(50, 50);
+  timer_.Enabled = true;
+  onTick_ = [&] { platform_->CloseGameWindow(); };
+  platform_->ShowModal(form);
+  EXPECT_NE(form.ModalResult, mrNone);
+  EXPECT_FALSE(form.Visible);
+  EXPECT_EQ(ticks_, 1);
+}
+
+TEST(SdlNoDisplay, SaysSoInsteadOfCrashing) {
+  struct SavedEnv {
+    const char* Name;
+    std::string Value;
+    bool Set;
+  } saved[] = {{"DISPLAY", "", false}, {"WAYLAND_DISPLAY", "", false}, {"SDL_VIDEODRIVER", "", false}};
+  for (SavedEnv& s : saved) {
+    if (const char* v = std::getenv(s.Name)) s = {s.Name, v, true};
+    unsetenv(s.Name);
+  }
+  std::string error;
+  auto platform = CreateSdlPlatform(&error);
+  for (const SavedEnv& s : saved)
+    if (s.Set) setenv(s.Name, s.Value.c_str(), 1);
+  EXPECT_EQ(platform, nullptr);
+  EXPECT_NE(error.find("display"), std::string::npos) << error;
+}

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# The game under Xvfb: a borderless window covering the screen, a black
+# backdrop around the play area, a living process, and a clean end on SIGTERM.
+#   game_window.sh GAME-BINARY GAME-FOLDER
+set -uo pipefail
+game=$1
+folder=$2
+here=$(dirname "$(readlink -f "$0")")
+. "$here/xvfb.sh"
+
+work=$(mktemp -d)
+game_pid=""
+cleanup() {
+  [ -n "$game_pid" ] && kill -9 "$game_pid" 2>/dev/null
+  stop_xvfb
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; echo "--- game's stderr:"; cat "$work/err.txt" 2>/dev/null; exit 1; }
+
+# The game folder as the build laid it out; data files made here when the
+# build has none yet (one empty level, the start record).
+cp -r "$folder"/. "$work/" 2>/dev/null
+[ -d "$work/Sound" ] || fail "no Sound folder in $folder"
+if [ ! -f "$work/Levels.dat" ] || [ ! -f "$work/Rec.dat" ]; then
+  /usr/bin/python3 - "$work" <<'PY'
+import struct, sys
+d = sys.argv[1]
+cell = b'0' + struct.pack('<6i', 0, 0, 0, 0, 1, 1)
+with open(d + '/Levels.dat', 'wb') as f:
+    f.write(struct.pack('<2i', 0, 1) + struct.pack('<3i', 0, 0, 0) + cell * 8100)
+name = b'Qen\0'
+with open(d + '/Rec.dat', 'wb') as f:
+    f.write(struct.pack('<i', len(name)) + name + struct.pack('<2i', 0, 10))
+PY
+fi
+
+start_xvfb 1024x768x24 || exit 1
+cd "$work"
+"$game" >"$work/out.txt" 2>"$work/err.txt" </dev/null &
+game_pid=$!
+
+win=$(timeout 10 xdotool search --sync --name '^Tarvik v1\.1$' | head -n1)
+[ -n "$win" ] || fail "no game window within 10 s"
+geometry=$(xwininfo -id "$win" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} /Width:/{w=$NF} /Height:/{h=$NF} END{print x, y, w, h}')
+[ "$geometry" = "0 0 1024 768" ] || fail "window at x y w h = $geometry, not covering the 1024x768 screen"
+echo "ok   window covers the screen: $geometry"
+
+sleep 1
+kill -0 "$game_pid" 2>/dev/null || fail "the game ended on its own"
+import -window root "$work/shot.png" || fail "no screenshot"
+# The backdrop: everything left and right of the play area (112 .. 911) is black.
+for crop in 112x768+0+0 112x768+912+0 1024x84+0+0 1024x84+0+684; do
+  brightest=$(convert "$work/shot.png" -crop "$crop" +repage -format '%[fx:maxima]' info:)
+  [ "$brightest" = "0" ] || fail "backdrop region $crop is not black (max $brightest)"
+done
+echo "ok   black backdrop around the play area"
+[ -n "${TARVIK_SHOT:-}" ] && cp "$work/shot.png" "$TARVIK_SHOT"
+
+kill -TERM "$game_pid"
+for i in $(seq 50); do
+  kill -0 "$game_pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$game_pid" 2>/dev/null && fail "the game did not end within 5 s of SIGTERM"
+wait "$game_pid"
+status=$?
+game_pid=""
+[ "$status" -eq 0 ] || fail "exit status $status after SIGTERM"
+if grep -qE 'Sanitizer|runtime error' "$work/err.txt"; then fail "sanitizer report"; fi
+echo "ok   ends cleanly on SIGTERM"
