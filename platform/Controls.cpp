@@ -5,6 +5,7 @@
 
 #include "platform/Fonts.h"
 #include "platform/Keys.h"
+#include "platform/Text.h"
 
 namespace platform {
 
@@ -50,11 +51,13 @@ std::size_t ByteOffset(const std::string& text, int chars) {
   return at;
 }
 
-// What may be typed into a single line: the first line, without control characters.
+// What may be typed into a single line: the first line, without control
+// characters, and only what the game's character set holds (others become '?',
+// as they would in the record file).
 std::string OneLine(const std::string& utf8) {
   std::string line = utf8.substr(0, utf8.find_first_of("\r\n"));
   std::erase_if(line, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
-  return line;
+  return Cp1251ToUtf8(Utf8ToCp1251(line));
 }
 
 // A bevel or plain frame: `width` lines, top and left in one colour, bottom and right in the other.

@@ -15,6 +15,10 @@ using namespace platform;
 
 namespace {
 
+// Levels are shown counting from 1; a damaged record file may hold any level,
+// and the count wraps as the stored 32-bit value does.
+std::int32_t LevelNumber(std::int32_t index) { return std::int32_t(std::uint32_t(index) + 1u); }
+
 constexpr int ItemCount = 4;
 enum Item { NewGameItem = 0, OptionsItem = 1, AboutItem = 2, ExitItem = 3 };
 
@@ -124,7 +128,7 @@ void HandleEnter(TFGame& game) {
 
 std::string RecordLine(const TFGame& game) {
   return "Самый шустрый Бобер: " + game.RecordName + "  Уровень: " +
-         std::to_string(game.RecordLevel + 1) + "  Счет: " + std::to_string(game.RecordScore);
+         std::to_string(LevelNumber(game.RecordLevel)) + "  Счет: " + std::to_string(game.RecordScore);
 }
 
 void DrawRecordLine(TFGame& game) {

@@ -53,6 +53,7 @@ TEST(OptionsName, PasteIsCutToWhatFits) {
       {"Ёжик в тумане", "QenЁжик в "},
       {"12\n34", "Qen12"},
       {"x\ty", "Qenxy"},
+      {"café 日本", "Qencaf? ??"},  // the record file could not keep them
   };
   for (const Case& c : cases) {
     TFOpcii f;
