@@ -1,6 +1,7 @@
 // The level compiler: the bytes it writes and the faults it reports.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -23,7 +24,7 @@ std::int32_t IntAt(const std::string& bytes, std::size_t offset) {
   return std::int32_t(v);
 }
 
-// Offset of the record of cell (x, y) of level k: columns one after the other.
+// Offset of the record of grid cell (x, y) of level k: columns one after the other.
 std::size_t CellOffset(int k, int x, int y) {
   return 8 + std::size_t(k) * LevelBytes + 12 + std::size_t(x * 90 + y) * CellBytes;
 }
@@ -74,8 +75,13 @@ TEST(LevelCompiler, WritesEveryCellColumnByColumnWithInvertedLiftAndStart) {
       {4, 3, 'G', 0, 0, 0, 0, 1, 1},
       {89, 89, 'S', 0, 0, 0, 0, 1, 1},  // outside the map: rock
   };
+  // The small map stands five columns and four rows off the grid's corner.
+  const levels::GridPlace origin = levels::MapOrigin(level);
+  EXPECT_EQ(origin.X, 5);
+  EXPECT_EQ(origin.Y, 4);
   for (const Expect& c : cells) {
-    const std::size_t at = CellOffset(0, c.x, c.y);
+    const int gx = std::min(c.x + origin.X, 89), gy = std::min(c.y + origin.Y, 89);
+    const std::size_t at = CellOffset(0, gx, gy);
     SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
     EXPECT_EQ(bytes[at], c.tile);
     EXPECT_EQ(IntAt(bytes, at + 1), c.kind);
@@ -85,7 +91,7 @@ TEST(LevelCompiler, WritesEveryCellColumnByColumnWithInvertedLiftAndStart) {
     EXPECT_EQ(IntAt(bytes, at + 17), c.lift);
     EXPECT_EQ(IntAt(bytes, at + 21), c.start);
   }
-  EXPECT_EQ(bytes[CellOffset(1, 5, 3)], 'Z');
+  EXPECT_EQ(bytes[CellOffset(1, 5 + origin.X, 3 + origin.Y)], 'Z');
   // The second record of a level is the cell below the top-left corner.
   EXPECT_EQ(bytes[CellOffset(0, 0, 1)], 'S');
   EXPECT_EQ(CellOffset(0, 0, 1), CellOffset(0, 0, 0) + CellBytes);

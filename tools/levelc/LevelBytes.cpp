@@ -1,5 +1,6 @@
 #include "tools/levelc/LevelBytes.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace levels {
@@ -26,6 +27,10 @@ void PutCell(std::string& out, const Cell& c) {
 
 }  // namespace
 
+GridPlace MapOrigin(const Level& level) {
+  return {std::min(ViewHalfWidth, Grid - level.Width), std::min(ViewHalfHeight, Grid - level.Height)};
+}
+
 std::string LevelsFileBytes(const std::vector<Level>& levels) {
   std::string out;
   PutInt(out, Unused);
@@ -34,8 +39,14 @@ std::string LevelsFileBytes(const std::vector<Level>& levels) {
     PutInt(out, Unused);
     PutInt(out, level.Pickups);
     PutInt(out, level.Creatures);
+    const GridPlace origin = MapOrigin(level);
+    const Cell rock;
     for (int x = 0; x < Grid; ++x)
-      for (int y = 0; y < Grid; ++y) PutCell(out, level.At(x, y));
+      for (int y = 0; y < Grid; ++y) {
+        const int mx = x - origin.X, my = y - origin.Y;
+        const bool onMap = mx >= 0 && my >= 0 && mx < Grid && my < Grid;
+        PutCell(out, onMap ? level.At(mx, my) : rock);
+      }
   }
   return out;
 }

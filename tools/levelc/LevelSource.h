@@ -4,8 +4,9 @@
 //   # comment lines start with '#'
 //   title The wine cellar
 //   map                      tile characters, one row per line, all rows the same
-//   SSSSSSSSSS               width; the map's top-left corner is the grid's (0, 0),
-//   S000000E0S               and every cell outside it is solid rock 'S'
+//   SSSSSSSSSS               width; here the map's top-left corner is (0, 0) (the
+//   S000000E0S               file puts it off the grid's corner: MapOrigin), and
+//                            every cell outside it is solid rock 'S'
 //   SSSSSSSSSS
 //                            (a blank line ends a block)
 //   things                   same size as the map: what stands on each cell
