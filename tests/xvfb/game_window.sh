@@ -40,9 +40,18 @@ cd "$work"
 "$game" >"$work/out.txt" 2>"$work/err.txt" </dev/null &
 game_pid=$!
 
-win=$(timeout 10 xdotool search --sync --name '^Tarvik v1\.1$' | head -n1)
+# SDL may make its window twice while it sets up the renderer: look until a
+# window of that name holds still long enough to be measured.
+geometry=""
+for _ in $(seq 1 50); do
+  win=$(xdotool search --name '^Tarvik v1\.1$' 2>/dev/null | tail -n1)
+  if [ -n "$win" ]; then
+    geometry=$(xwininfo -id "$win" 2>/dev/null | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} /Width:/{w=$NF} /Height:/{h=$NF} END{print x, y, w, h}')
+    [ "$geometry" = "0 0 1024 768" ] && break
+  fi
+  sleep 0.2
+done
 [ -n "$win" ] || fail "no game window within 10 s"
-geometry=$(xwininfo -id "$win" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} /Width:/{w=$NF} /Height:/{h=$NF} END{print x, y, w, h}')
 [ "$geometry" = "0 0 1024 768" ] || fail "window at x y w h = $geometry, not covering the 1024x768 screen"
 echo "ok   window covers the screen: $geometry"
 
