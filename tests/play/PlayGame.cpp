@@ -2,23 +2,14 @@
 
 #include "data/LevelSetUp.h"
 #include "play/Rules.h"
-
-void BeginGame(TFGame& game) {
-  game.CurrentLevel = 0;
-  game.Score = 0;
-  game.Armed = false;
-  game.Lives = 0;
-  SetUpLevel(game, 0);
-  game.Player.Energy = FullEnergy;
-  game.GameMode = ModePlay;
-}
+#include "screens/Menu.h"
 
 PlayGame::PlayGame(const std::vector<LevelText>& levels, const Pictures& pictures,
                    const std::string& record)
     : T(pictures) {
   WriteGameFiles(Dir, levels, record);
   T.Start();
-  BeginGame(*T);
+  NewGame(*T);
 }
 
 int PlayGame::TicksUntilStanding(int limit) {

@@ -8,9 +8,6 @@
 #include "tests/support/LevelBuilder.h"
 #include "tests/support/TestGame.h"
 
-// What a new game from the menu does: level 0 set up, game values reset.
-void BeginGame(TFGame& game);
-
 struct PlayGame {
   explicit PlayGame(const std::vector<LevelText>& levels,
                     const Pictures& pictures = EmbeddedPictures(),
