@@ -123,3 +123,34 @@ TEST(SpriteCell, ClippedAtEveryEdge) {
         << x << "," << y;
   }
 }
+
+// The masked draw is the AND of the mask and then the OR of the image, at any
+// place on the target, edges and outside included.
+TEST(SpriteCell, MaskedDrawEqualsTheTwoRasterCopiesAtEveryPlace) {
+  using platform::Canvas;
+  using platform::CopyMode;
+  Canvas sheet(120, 60);
+  for (int y = 0; y < 60; ++y)
+    for (int x = 0; x < 60; ++x) {
+      const bool solid = (x * 7 + y * 3) % 5 != 0;
+      sheet.SetPixel(60 + x, y, solid ? platform::clBlack : platform::clWhite);                // mask
+      sheet.SetPixel(x, y, solid ? platform::Rgb(x * 4, y * 4, (x + y) * 2) : platform::clBlack);  // image
+    }
+  SpriteCell cell;
+  SetSpriteCell(cell, sheet, 0, 0, 60, 0, 60, 60);
+  const int places[][2] = {{10, 10}, {-30, 5}, {50, -25}, {75, 20}, {20, 70}, {-59, -59}, {-60, 0}, {100, 100}};
+  for (const auto& p : places) {
+    Canvas drawn(100, 100), expected(100, 100);
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 100; ++x) drawn.SetPixel(x, y, platform::Rgb(x * 2, 255 - y, x ^ y));
+    expected = drawn;
+    const platform::Rect dest{p[0], p[1], p[0] + 60, p[1] + 60};
+    expected.Mode = CopyMode::SrcAnd;
+    expected.CopyRect(dest, sheet, {60, 0, 120, 60});
+    expected.Mode = CopyMode::SrcPaint;
+    expected.CopyRect(dest, sheet, {0, 0, 60, 60});
+    DrawMasked(cell, drawn, p[0], p[1]);
+    EXPECT_TRUE(std::equal(drawn.Pixels(), drawn.Pixels() + 100 * 100, expected.Pixels())) << p[0] << "," << p[1];
+    EXPECT_EQ(drawn.Mode, CopyMode::SrcPaint);
+  }
+}
