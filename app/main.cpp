@@ -1,16 +1,32 @@
-// The entry function: the four windows, then the message loop.
+// The entry function: the command line, the four windows, then the message loop.
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <vector>
 
+#include "app/Options.h"
 #include "app/UTarvik.h"
 #include "platform/SdlPlatform.h"
 #include "screens/UEto.h"
 #include "screens/UFReklama.h"
 #include "screens/UOpcii.h"
 
-int main() {
+int main(int argc, char** argv) {
+  Options cli;
   std::string error;
+  if (!ParseOptions(std::vector<std::string>(argv + 1, argv + argc), &cli, &error)) {
+    std::fprintf(stderr, "tarvik: %s\n%s\n", error.c_str(), UsageLine().c_str());
+    return 2;
+  }
+  if (cli.Help) {
+    std::fputs(HelpText().c_str(), stdout);
+    return 0;
+  }
+  if (cli.Version) {
+    std::printf("%s\n", VersionText().c_str());
+    return 0;
+  }
+
   auto platform = platform::CreateSdlPlatform(&error);
   if (!platform) {
     std::fprintf(stderr, "%s: %s\n", platform::ApplicationTitle, error.c_str());

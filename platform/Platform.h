@@ -62,6 +62,6 @@ class Platform {
 };
 
 // The application title: the caption of message boxes and the window.
-inline const char* const ApplicationTitle = "Tarvik v1.1";
+inline const char* const ApplicationTitle = "Tarvik v" TARVIK_VERSION;
 
 }  // namespace platform

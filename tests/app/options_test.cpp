@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/Options.h"
+#include "platform/Platform.h"
+
+namespace {
+
+struct Parsed {
+  bool Ok;
+  Options Result;
+  std::string Error;
+};
+
+Parsed Parse(std::vector<std::string> args) {
+  Parsed p;
+  p.Ok = ParseOptions(args, &p.Result, &p.Error);
+  return p;
+}
+
+}  // namespace
+
+TEST(Options, NoneMeansTheGameAsAlways) {
+  Parsed p = Parse({});
+  ASSERT_TRUE(p.Ok);
+  EXPECT_EQ(p.Result.Scale, Options::ScaleMode::Auto);
+  EXPECT_FALSE(p.Result.Window);
+  EXPECT_TRUE(p.Result.RecordTape.empty() && p.Result.ReplayTape.empty() && p.Result.VerifyTape.empty());
+}
+
+TEST(Options, ReadsEveryOption) {
+  Parsed p = Parse({"--scale", "3", "--window"});
+  ASSERT_TRUE(p.Ok) << p.Error;
+  EXPECT_EQ(p.Result.Scale, Options::ScaleMode::Fixed);
+  EXPECT_EQ(p.Result.ScaleFactor, 3);
+  EXPECT_TRUE(p.Result.Window);
+
+  p = Parse({"--scale", "fit", "--replay", "a.tape", "--fast"});
+  ASSERT_TRUE(p.Ok) << p.Error;
+  EXPECT_EQ(p.Result.Scale, Options::ScaleMode::Fit);
+  EXPECT_EQ(p.Result.ReplayTape, "a.tape");
+  EXPECT_TRUE(p.Result.Fast);
+
+  p = Parse({"--record", "game.tape"});
+  ASSERT_TRUE(p.Ok);
+  EXPECT_EQ(p.Result.RecordTape, "game.tape");
+  p = Parse({"--verify", "game.tape"});
+  ASSERT_TRUE(p.Ok);
+  EXPECT_EQ(p.Result.VerifyTape, "game.tape");
+  EXPECT_TRUE(Parse({"--help"}).Result.Help);
+  EXPECT_TRUE(Parse({"--version"}).Result.Version);
+}
+
+TEST(Options, RefusesWhatItDoesNotUnderstand) {
+  const std::vector<std::vector<std::string>> wrong = {
+      {"--bogus"},        {"fullscreen"},          {"--scale"},           {"--scale", "0"},
+      {"--scale", "-2"},  {"--scale", "2x"},       {"--scale", "99999"},  {"--scale", ""},
+      {"--record"},       {"--replay", ""},        {"--fast"},            {"--record", "a", "--verify", "b"},
+      {"--replay", "a", "--verify", "b"},
+  };
+  for (const auto& args : wrong) {
+    Parsed p = Parse(args);
+    std::string joined;
+    for (const auto& a : args) joined += a + " ";
+    EXPECT_FALSE(p.Ok) << joined;
+    EXPECT_FALSE(p.Error.empty()) << joined;
+  }
+}
+
+TEST(Options, VersionAndTitleShareOneSource) {
+  EXPECT_EQ(VersionText(), std::string("Tarvik ") + TARVIK_VERSION);
+  EXPECT_EQ(std::string(platform::ApplicationTitle), std::string("Tarvik v") + TARVIK_VERSION);
+  EXPECT_EQ(std::string(platform::ApplicationTitle), "Tarvik v1.1");
+  EXPECT_EQ(UsageLine().rfind("usage: tarvik", 0), 0u);
+}
