@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Keys.h"
+#include "platform/SdlGamepad.h"
 #include "platform/SdlKeys.h"
 #include "platform/SdlLoop.h"
 #include "platform/SdlSound.h"
@@ -100,6 +101,7 @@ class SdlPlatform : public Platform {
   bool closed_ = false;
   TickLoop loop_;
   std::unique_ptr<SdlSound> sound_;
+  std::unique_ptr<Gamepads> pads_;
 };
 
 bool SdlPlatform::Init(std::string* error) {
@@ -121,11 +123,16 @@ bool SdlPlatform::Init(std::string* error) {
     return false;
   }
   sound_ = std::make_unique<SdlSound>();
+  // Pads are welcome, not needed: without the subsystem the keyboard still plays.
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+    std::fprintf(stderr, "%s: no game controllers: %s\n", ApplicationTitle, SDL_GetError());
+  pads_ = std::make_unique<Gamepads>();
   return true;
 }
 
 SdlPlatform::~SdlPlatform() {
   sound_.reset();
+  pads_.reset();
   for (auto& shown : modals_) shown->Texture.Release();
   game_.Release();
   for (auto& [shape, cursor] : cursors_) SDL_FreeCursor(cursor);
@@ -217,7 +224,7 @@ bool SdlPlatform::KeyDown(int vk) {
   const Uint8* state = SDL_GetKeyboardState(nullptr);
   for (int scancode : ScancodesForVk(vk))
     if (state[scancode]) return true;
-  return false;
+  return pads_->Holds(vk);
 }
 
 bool SdlPlatform::WaitAndDispatch(int timeoutMs) {
@@ -235,6 +242,11 @@ void SdlPlatform::Dispatch(const SDL_Event& event) {
   if (event.type == SDL_WINDOWEVENT &&
       (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
     Compose();
+    return;
+  }
+  // Pad buttons reach a dialog as keys; in the game the pad is polled with the keyboard.
+  if (const DialogKey padKey = pads_->Handle(event); padKey.Vk) {
+    if (!modals_.empty()) modals_.back()->ShownForm->KeyDown(padKey.Vk, padKey.Shift, false);
     return;
   }
   if (!modals_.empty())
@@ -345,6 +357,7 @@ void SdlPlatform::ShowModal(Form& form) {
   // Only keys pressed while the window is up are its own.
   SDL_PumpEvents();
   SDL_FlushEvents(SDL_KEYDOWN, SDL_TEXTINPUT);
+  SDL_FlushEvents(SDL_CONTROLLERAXISMOTION, SDL_CONTROLLERBUTTONUP);
   SDL_StartTextInput();
   form.Shown();
   int mx = 0, my = 0;
