@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -19,22 +20,32 @@ namespace {
 // Letters every family we pick must show: the game's texts are Russian.
 constexpr char32_t CyrillicProbe[] = {U'А', U'Я', U'а', U'я', U'Ё', U'ё', U'У', U'ь'};
 
+// A family to try, and the size it is opened at relative to the size asked.
+// The game's captions were laid out for the asked family's widths; a stand-in
+// that runs wider is opened smaller, so that a caption still fits its control
+// ("сумасшедшая" in its 125-pixel radio button is the tightest).
+struct Family {
+  const char* Name;
+  double Scale = 1.0;
+};
+
 // What to try for a family the game asks for, in order.
 struct Substitute {
   const char* Asked;
-  std::initializer_list<const char*> Families;
+  std::initializer_list<Family> Families;
 };
 const Substitute Substitutes[] = {
-    {"Comic Sans MS", {"Comic Sans MS", "Comfortaa", "DejaVu Sans"}},
-    {"MS Sans Serif", {"DejaVu Sans"}},
-    {"Courier", {"DejaVu Sans Mono"}},
-    {"Courier New", {"DejaVu Sans Mono"}},
+    {"Comic Sans MS", {{"Comic Sans MS"}, {"Comfortaa", 0.875}, {"DejaVu Sans", 0.875}}},
+    {"MS Sans Serif", {{"DejaVu Sans"}}},
+    {"Courier", {{"DejaVu Sans Mono"}}},
+    {"Courier New", {{"DejaVu Sans Mono"}}},
 };
-constexpr const char* LastResort = "DejaVu Sans";
+constexpr Family LastResort{"DejaVu Sans"};
 
 struct FaceFile {
   std::string Path;
   bool IsBold = false;  // the face itself is bold; otherwise bold is synthesised
+  double Scale = 1.0;
 };
 
 bool CoversCyrillic(FcPattern* font) {
@@ -80,15 +91,16 @@ FaceFile ResolveFace(const std::string& name, bool bold) {
   auto key = std::make_pair(name, bold);
   if (auto it = resolved.find(key); it != resolved.end()) return it->second;
 
-  std::vector<const char*> tries{name.c_str()};
+  std::vector<Family> tries{{name.c_str()}};
   for (const Substitute& s : Substitutes)
     if (name == s.Asked) tries.assign(s.Families.begin(), s.Families.end());
   tries.push_back(LastResort);
 
   FaceFile face;
-  for (const char* family : tries)
-    if (auto found = FindFamily(family, bold)) {
+  for (const Family& family : tries)
+    if (auto found = FindFamily(family.Name, bold)) {
       face = *found;
+      face.Scale = family.Scale;
       break;
     }
   return resolved[key] = face;
@@ -109,7 +121,8 @@ TTF_Font* OpenFont(const Font& font) {
   FaceFile face = ResolveFace(font.Name, font.Bold);
   TTF_Font* ttf = nullptr;
   // At 72 dpi a point is a pixel, so the size in points is the character height.
-  if (!face.Path.empty() && font.Height > 0) ttf = TTF_OpenFont(face.Path.c_str(), font.Height);
+  const int size = std::max(1, int(font.Height * face.Scale + 0.5));
+  if (!face.Path.empty() && font.Height > 0) ttf = TTF_OpenFont(face.Path.c_str(), size);
   if (ttf && font.Bold && !face.IsBold) TTF_SetFontStyle(ttf, TTF_STYLE_BOLD);
   if (ttf) TTF_SetFontHinting(ttf, TTF_HINTING_LIGHT);
   open[key].reset(ttf);

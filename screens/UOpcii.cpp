@@ -40,7 +40,7 @@ TFOpcii::TFOpcii() {
     RadioButton& radio;
     int top;
     const char* caption;
-  } choices[] = {{RB_N, 30, "нормальная"}, {RB_B, 56, "быстрая"}, {RB_S, 84, "сумашедшая"}};
+  } choices[] = {{RB_N, 30, "нормальная"}, {RB_B, 56, "быстрая"}, {RB_S, 84, "сумасшедшая"}};
   for (const Choice& choice : choices) {
     Add(choice.radio, &GroupBox1);
     choice.radio.SetBounds(12, choice.top, 125, 17);

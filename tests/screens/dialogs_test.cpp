@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -264,6 +265,24 @@ TEST(Options, LayoutAndLook) {
   const Rect name = f.PlaceOf(f.E_Name);
   EXPECT_EQ(f.CursorAt(name.Left + 10, name.Top + 10), Cursor::IBeam);
   EXPECT_EQ(f.CursorAt(5, 5), Cursor::Default);
+}
+
+// Each speed caption is drawn whole inside its radio button: ink in the caption's
+// place, none in the button's last columns, where a longer text would be cut off.
+TEST(Options, SpeedCaptionsFitTheirButtons) {
+  TFOpcii f;
+  EXPECT_EQ(f.RB_S.Caption, "сумасшедшая");
+  Canvas look(f.Width(), f.Height());
+  f.Paint(look);
+  for (const RadioButton* radio : {&f.RB_N, &f.RB_B, &f.RB_S}) {
+    const Rect r = f.PlaceOf(*radio);
+    int inkRight = -1;
+    for (int y = r.Top; y < r.Bottom; ++y)
+      for (int x = r.Left + 17; x < r.Right; ++x)
+        if (look.Pixel(x, y) != clGray) inkRight = std::max(inkRight, x);
+    EXPECT_GT(inkRight, r.Left + 40) << radio->Caption;
+    EXPECT_LT(inkRight, r.Right - 2) << radio->Caption << " runs to the button's edge";
+  }
 }
 
 // --- The about box -----------------------------------------------------------

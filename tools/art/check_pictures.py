@@ -20,7 +20,7 @@ import struct
 import sys
 
 import numpy as np
-from PIL import Image
+from PIL import Image, ImageDraw
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
@@ -65,15 +65,31 @@ OPAQUE = [
 ] + [("ImButtons.bmp", f"menu strip {i}", (0, 51 * i, 289, 51 * i + 51)) for i in range(4)] \
   + [("Im_Buka.bmp", f"eyes {i}", (165 * i, 0, 165 * i + 165, 210)) for i in range(7)]
 
-# Frame: rectangles (x0, y0, x1, y1, exclusive) that must show what is under it ...
-FRAME_OPEN = [
-    ("energy bar", (0, 256, 128, 427)),
-    ("view around the hero", (130, 90, 730, 480)),
+# The frame. The view opening is the see-through area around the hero's cell;
+# it must lie inside the band the 11 x 9 window covers at every scroll offset
+# (-60 to +60), or black strips show while the level scrolls, and it must
+# show at least three cells left and right of the hero and most of three above
+# and below. Boxes are (x0, y0, x1, y1), right and bottom excluded.
+HERO_CENTRE = (400, 300)
+VIEW_BOUNDS = (130, 89, 670, 509)
+VIEW_AT_LEAST = (190, 110, 610, 490)
+# The only other see-through part: the glass of the energy gauge, inside the
+# white bar the game fills (128 wide, standing on y 426, at most 170 tall).
+BAR = (0, 256, 128, 426)
+BAR_FLOOR, BAR_FULL = 426, 170
+GLASS_MIN_WIDTH = 24          # see-through pixels on every row of the bar
+SCALE_STEP, LOW_ZONE = 10, 30
+# What the display draws must stand on the frame, not over the view: the
+# energy gauge (Im_But at (0, 228)), the weapon badge (Im_Pogr at (640, 214)),
+# the face (Im_Roja at (93, 491)) and the texts and life icons.
+DISPLAY = [
+    ("energy panel", "Im_But.bmp", (0, 228)),
+    ("weapon badge", "Im_Pogr.bmp", (640, 214)),
+    ("face", "Im_Roja.bmp", (93, 491)),
 ]
-# ... and the backings of the HUD texts and life icons, which must be solid.
 FRAME_SOLID = [
     ("score", (292, 543, 352, 560)),
-    ("level caption", (370, 42, 470, 58)),
+    ("level sign", (370, 42, 470, 58)),
     ("player name", (270, 513, 340, 530)),
     ("life icons", (335, 545, 635, 600)),
 ]
@@ -177,15 +193,94 @@ def frames_differ(rep, label, arr, boxes):
     rep.check(not same, f"{label}: frames {same} repeat the frame before them")
 
 
-def check_frame_layout(rep, arr):
-    mask = crop(arr, (800, 0, 1600, 600))
-    for label, box in FRAME_OPEN:
-        m = crop(mask, box)
-        rep.check(is_white(m).all(), f"frame: {label} {box} covered at "
-                  f"{int((~is_white(m)).sum())} pixels")
+def view_opening(see_through):
+    """The see-through pixels connected to the hero's cell."""
+    fill = Image.fromarray(see_through.astype(np.uint8) * 255, "L").copy()
+    ImageDraw.floodfill(fill, HERO_CENTRE, 128)
+    return np.array(fill) == 128
+
+
+def box_mask(box, shape=(600, 800)):
+    m = np.zeros(shape, bool)
+    x0, y0, x1, y1 = box
+    m[max(y0, 0):y1, max(x0, 0):x1] = True
+    return m
+
+
+def solid_on_screen(arrs, name, at):
+    """Where a masked display picture is solid, placed on the 800 x 600 screen."""
+    a = arrs[name]
+    w = a.shape[1] // 2
+    solid = is_black(a[:, w:])
+    out = np.zeros((600, 800), bool)
+    x, y = at
+    out[y:y + solid.shape[0], x:x + w] = solid[:600 - y, :800 - x]
+    return out
+
+
+def check_frame_layout(rep, arrs):
+    frame = arrs["ImRamka.bmp"]
+    image, see_through = frame[:, :800], is_white(frame[:, 800:])
+    view = view_opening(see_through)
+    ys, xs = np.nonzero(view)
+    x0, y0, x1, y1 = VIEW_BOUNDS
+    rep.check(xs.min() >= x0 and xs.max() < x1 and ys.min() >= y0 and ys.max() < y1,
+              f"frame: view opening x {xs.min()}-{xs.max() + 1}, y {ys.min()}-{ys.max() + 1} "
+              f"reaches out of {VIEW_BOUNDS}: black strips would show while scrolling")
+    short = box_mask(VIEW_AT_LEAST) & ~view
+    rep.check(not short.any(), f"frame: view opening does not show all of {VIEW_AT_LEAST} "
+              f"({int(short.sum())} pixels covered)")
+    glass = see_through & ~view
+    stray = glass & ~box_mask(BAR)
+    rep.check(not stray.any(), f"frame: {int(stray.sum())} see-through pixels outside the "
+              "view and the energy bar")
+    for label, name, at in DISPLAY:
+        if name in arrs:
+            over = solid_on_screen(arrs, name, at) & view
+            rep.check(not over.any(), f"frame: the {label} covers {int(over.sum())} "
+                      "pixels of the view opening")
     for label, box in FRAME_SOLID:
-        m = crop(mask, box)
-        rep.check(is_black(m).all(), f"frame: no solid backing behind the {label} {box}")
+        rep.check(not (box_mask(box) & see_through).any(),
+                  f"frame: no solid backing behind the {label} {box}")
+    check_gauge(rep, image, glass, arrs.get("Im_But.bmp"))
+
+
+def luma(a):
+    return a @ np.array([0.299, 0.587, 0.114])
+
+
+def check_gauge(rep, image, glass, but):
+    """The bar must read as a gauge: every unit of it visible, scale marks that
+    show on the white bar and on the empty glass alike, a red low zone, and
+    glass that looks empty where the bar is not."""
+    x0, top, x1, floor = BAR
+    widths = glass[top:floor, x0:x1].sum(axis=1)
+    rep.check(widths.min() >= GLASS_MIN_WIDTH,
+              f"gauge: a row of the bar shows only {widths.min()} pixels through the frame")
+    cols = glass[top:floor, x0:x1].mean(axis=0) > 0.5
+    for v in range(SCALE_STEP, BAR_FULL, SCALE_STEP):
+        y = BAR_FLOOR - v
+        mark = cols & ~glass[y, x0:x1]
+        colours = luma(image[y - 1:y + 2, x0:x1][:, mark].reshape(-1, 3))
+        if v == LOW_ZONE:
+            continue
+        rep.check(mark.sum() >= 6 and colours.min() < 80 and colours.max() > 150,
+                  f"gauge: no scale mark at {v} that shows on white and on dark "
+                  f"({int(mark.sum())} pixels)")
+    low = image[BAR_FLOOR - LOW_ZONE:BAR_FLOOR, x0:x1 + 14]
+    red = (low[..., 0] >= 180) & (low[..., 1] <= 90) & (low[..., 2] <= 90)
+    rep.check(red.sum() >= 60, f"gauge: the low zone below {LOW_ZONE} is not marked "
+              f"red ({int(red.sum())} red pixels)")
+    if but is None or not glass.any():
+        return
+    # what shows through the glass above the bar is Im_But, drawn at (0, 228)
+    ys, xs = np.nonzero(glass)
+    under = but[ys - 228, xs]
+    solid = is_black(but[ys - 228, xs + 142])
+    rep.check(solid.all(), f"gauge: Im_But leaves {int((~solid).sum())} pixels of the glass "
+              "see-through (they would show the cleared black)")
+    rep.check(luma(under).max() <= 100, f"gauge: the empty glass is too light to tell from "
+              f"the white bar (brightest {luma(under).max():.0f})")
 
 
 def check_menu_strips(rep, menu, buttons):
@@ -255,7 +350,7 @@ def run_checks(assets):
         frames_differ(rep, "Im_Buka.bmp eyes", arrs["Im_Buka.bmp"],
                       [(165 * i, 0, 165 * i + 165, 210) for i in range(7)])
     if "ImRamka.bmp" in arrs:
-        check_frame_layout(rep, arrs["ImRamka.bmp"])
+        check_frame_layout(rep, arrs)
     if "ImMenu.bmp" in arrs and "ImButtons.bmp" in arrs:
         check_menu_strips(rep, arrs["ImMenu.bmp"], arrs["ImButtons.bmp"])
     check_ending(rep, arrs)
@@ -298,22 +393,41 @@ def self_test():
         if bool(rep.failed) != faulty:
             bad.append(label)
 
-    mask = np.full((600, 1600, 3), 255, np.int32)
-    mask[:, :800] = 0
-    for _, box in FRAME_SOLID:
-        x0, y0, x1, y1 = box
-        mask[y0:y1, 800 + x0:800 + x1] = 0
-    rep = Report()
-    print("-- fixture: frame with all openings and backings (expect pass)")
-    check_frame_layout(rep, mask)
-    if rep.failed:
-        bad.append("good frame layout")
-    mask[300, 800 + 64] = 0
-    rep = Report()
-    print("-- fixture: frame covering one pixel of the energy bar (expect failure)")
-    check_frame_layout(rep, mask)
-    if not rep.failed:
-        bad.append("frame over the energy bar")
+    def frame(view=(150, 95, 630, 505), skip_mark=None):
+        """A plain frame: grey wall, the view and the glass cut out, dark-light-dark
+        scale marks and a red low zone over the glass."""
+        f = np.zeros((600, 1600, 3), np.int32)
+        f[:, :800] = 60
+        f[:, 800:] = 0
+
+        def cut(box):
+            x0, y0, x1, y1 = box
+            f[y0:y1, x0:x1] = 0
+            f[y0:y1, 800 + x0:800 + x1] = 255
+        cut(view)
+        cut((16, 256, 100, 426))
+        for v in range(SCALE_STEP, BAR_FULL, SCALE_STEP):
+            y = BAR_FLOOR - v
+            if v != skip_mark:
+                f[y - 1:y + 2, 86:100] = (20, 20, 20)
+                f[y, 86:100] = (200, 200, 200)
+                f[y - 1:y + 2, 886:900] = 0
+        f[396:426, 16:24] = (230, 40, 40)
+        f[396:426, 816:824] = 0
+        return {"ImRamka.bmp": f}
+
+    frame_cases = [
+        ("frame with a small view, a gauge and backings", frame(), False),
+        ("frame whose view reaches x 100", frame(view=(100, 95, 630, 505)), True),
+        ("frame whose view hides the hero's neighbours", frame(view=(250, 95, 630, 505)), True),
+        ("gauge without the mark at 80", frame(skip_mark=80), True),
+    ]
+    for label, arrs, faulty in frame_cases:
+        rep = Report()
+        print(f"-- fixture: {label} (expect {'failure' if faulty else 'pass'})")
+        check_frame_layout(rep, arrs)
+        if bool(rep.failed) != faulty:
+            bad.append(label)
 
     menu = np.full((600, 800, 3), 90, np.int32)
     buttons = np.full((221, 289, 3), 90, np.int32)
@@ -332,7 +446,7 @@ def self_test():
     if not rep.failed:
         bad.append("strip differing left of the caption")
 
-    print(f"{len(cases) + 4 - len(bad)} passed, {len(bad)} failed")
+    print(f"{len(cases) + len(frame_cases) + 2 - len(bad)} passed, {len(bad)} failed")
     for b in bad:
         print("self-test: fault not caught or false alarm:", b)
     return not bad

@@ -18,6 +18,12 @@ from PIL import Image
 
 W, H = 960, 1320
 
+# A creature must stand out on whatever tile it passes: over the pixels it
+# covers, the median colour distance (RGB weighted by how bright each channel
+# looks) between the creature and the tile under it.
+LUMA = np.array([0.299, 0.587, 0.114])
+MIN_CREATURE_CONTRAST = 55
+
 
 def hero_cells():
     cells = []
@@ -98,6 +104,19 @@ def opaque_cells():
     return c
 
 
+def weakest_background(rgb, black, ix, iy, mx, my):
+    """The tile a creature frame shows least on, and its contrast there."""
+    solid = black[my:my + 60, mx:mx + 60]
+    sprite = rgb[iy:iy + 60, ix:ix + 60][solid]
+    worst = (None, float("inf"))
+    for name, x, y in opaque_cells():
+        under = rgb[y:y + 60, x:x + 60][solid]
+        contrast = np.median(np.sqrt(3 * ((sprite - under) ** 2 * LUMA).sum(axis=1)))
+        if contrast < worst[1]:
+            worst = (name, contrast)
+    return worst
+
+
 class Checks:
     def __init__(self):
         self.passed = 0
@@ -156,11 +175,21 @@ def main(path):
     clash = sorted(set(mask_owner) & images)
     ck.check(not clash, f"no cell is both a mask and an image: {clash}")
 
-    # opaque cells: not a single flat colour
+    # opaque cells: not a single flat colour, and never pure black, so that a
+    # black pixel in the view can only be a place nothing was drawn on
     for name, x, y in opaque_cells():
         cell = rgb[y:y + 60, x:x + 60].reshape(-1, 3)
         ncol = len(np.unique(cell, axis=0))
         ck.check(ncol > 1, f"{name} at ({x},{y}) is not one flat colour")
+        ck.check(not black[y:y + 60, x:x + 60].any(),
+                 f"{name} at ({x},{y}) has pure black pixels")
+
+    for name, ix, iy, mx, my in masked_cells():
+        if name.startswith("creature"):
+            tile, weakest = weakest_background(rgb, black, ix, iy, mx, my)
+            ck.check(weakest >= MIN_CREATURE_CONTRAST,
+                     f"{name}: hard to see on {tile} (contrast {weakest:.0f}, "
+                     f"want {MIN_CREATURE_CONTRAST})")
 
     # the wall must tile seamlessly: the step across the seam (last row or
     # column to the first) may be no larger than the largest step inside

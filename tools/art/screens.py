@@ -83,22 +83,106 @@ def moon(c, cx, cy, r, sky):
 # --------------------------------------------------------------------------
 # play screen: frame, energy gauge, weapon icon, face
 
-FRAME_VIEW = (62, 20, 742, 500)     # the window onto the cellar
-GAUGE_SLOT = (0, 250, 70, 432)      # where the energy tube shows through the wall
+# The view opening stays inside the band the scrolling window always covers
+# (x 130-670, y 89-509): its outer ring of cells is the hidden margin, so no
+# black strip shows while the level scrolls. Everything the display draws
+# stands on the frame around it.
+FRAME_VIEW = (146, 91, 635, 505)    # inclusive corners of the window onto the cellar
 LEVEL_PLAQUE = (352, 30, 486, 66)
-HUD_BOARD = (250, 504, 650, 610)     # name, score and spare lives
+HUD_BOARD = (250, 511, 650, 610)     # name, score and spare lives
+BADGE_HOLDER = (704, 283, 62)        # round bracket under the weapon badge (640, 214)
+BURROW = (131, 553)                  # hole the face peeks out of (93, 491)
 LAMPS = ((30, 546), (772, 546))
+
+# Energy gauge, in screen pixels. The game fills a white bar x 0-127 upward
+# from y 426, Energy pixels tall (170 at most), over Im_But drawn at (0, 228),
+# and draws the frame after it: the frame's case hides all but the glass, and
+# its scale marks stand over the bar and the empty glass alike.
+GAUGE_AT = (0, 228)
+GAUGE_CASE = (4, 222, 142, 442)
+GAUGE_GLASS = (16, 256, 100, 426)    # x0, y0, x1, y1 exclusive
+GAUGE_FLOOR = 426
+GAUGE_FULL = 170
+GAUGE_STEP = 10                      # a mark every 10 units, a long one every 50
+GAUGE_LOW = 30                       # below this the player must hurry
+LOW_RED = rgb("#e03434")
+TICK_LIGHT = rgb("#bfeaff")
+TICK_DARK = rgb("#101822")
+GLASS_DARK = rgb("#0a1420")
 
 
 def frame_opening():
+    """The view opening alone (the gauge glass is cut separately)."""
     m = Image.new("L", (800, 600), 0)
-    d = ImageDraw.Draw(m)
-    d.rounded_rectangle(FRAME_VIEW, radius=26, fill=255)
-    d.rectangle(GAUGE_SLOT, fill=255)
-    # the level plaque hangs into the view from the top beam
-    x0, y0, x1, y1 = LEVEL_PLAQUE
-    d.rounded_rectangle((x0 - 6, 0, x1 + 6, y1 + 4), radius=8, fill=0)
+    ImageDraw.Draw(m).rounded_rectangle(FRAME_VIEW, radius=18, fill=255)
     return np.array(m) > 0
+
+
+def gauge_case(c, ox, oy):
+    """The brass battery case around the glass, drawn with its top-left
+    screen corner moved to (ox, oy)."""
+    def box(b, dx0=0, dy0=0, dx1=0, dy1=0):
+        return (b[0] + ox + dx0, b[1] + oy + dy0, b[2] + ox + dx1, b[3] + oy + dy1)
+    case, glass = GAUGE_CASE, GAUGE_GLASS
+    # the terminal on top, like a battery's
+    c.rrect(box((40, case[1] - 8, 76, case[1] + 6)), 3, fill=rgb("#120a05"))
+    c.rrect(box((42, case[1] - 6, 74, case[1] + 6)), 2, fill=BRASS)
+    c.rect(box((44, case[1] - 4, 58, case[1] - 1)), fill=BRASS_L)
+    c.rrect(box(case), 12, fill=rgb("#120a05"))
+    c.rrect(box(case, 2, 2, -2, -2), 10, fill=BRASS_D)
+    c.rrect(box(case, 3, 3, -4, -4), 9, fill=BRASS)
+    c.rrect(box(case, 6, 6, -7, -7), 7, fill=rgb("#a67c38"))
+    # a dark groove round the glass
+    c.rrect(box(glass, -5, -5, 5, 5), 5, fill=rgb("#120a05"))
+    c.rrect(box(glass, -3, -3, 3, 3), 3, fill=rgb("#2a1c0c"))
+    # lightning bolt on the cap
+    bx, by = 58 + ox, case[1] + 7 + oy
+    bolt = [(bx + 6, by), (bx - 6, by + 12), (bx + 2, by + 12), (bx - 4, by + 23),
+            (bx + 12, by + 9), (bx + 4, by + 9), (bx + 10, by)]
+    c.poly(bolt, fill=rgb("#7cf0ff"), outline=rgb("#0d2a3a"), width=1)
+    for y in (case[1] + 14, case[3] - 10):
+        nail(c, case[0] + 9 + ox, y + oy, 1.8)
+        nail(c, case[2] - 10 + ox, y + oy, 1.8)
+    # the numbers of the scale, right of the glass
+    for v in range(50, GAUGE_FULL, 50):
+        y = GAUGE_FLOOR - v
+        c.text((glass[2] + 20 + ox, y + oy), str(v), BOLD, 11, rgb("#2a1606"), anchor="mm")
+
+
+def gauge_marks(arr, open_, ox, oy):
+    """Scale marks and the low zone, pixel exact, over the glass of `arr`;
+    the pixels they cover are taken out of `open_` (the see-through part)."""
+    x0, _, x1, _ = GAUGE_GLASS
+
+    def solid(ys, xs, colour):
+        ys = slice(ys.start + oy, ys.stop + oy)
+        xs = slice(xs.start + ox, xs.stop + ox)
+        arr[ys, xs, :3] = colour
+        open_[ys, xs] = False
+
+    for v in range(GAUGE_STEP, GAUGE_FULL, GAUGE_STEP):
+        y = GAUGE_FLOOR - v
+        left = x1 - (30 if v % 50 == 0 else 14)
+        if v == GAUGE_LOW:
+            continue
+        # a light line edged dark: it shows on the white bar and on the dark glass
+        solid(slice(y - 1, y + 2), slice(left, x1), TICK_DARK)
+        solid(slice(y, y + 1), slice(left + 1, x1), TICK_LIGHT)
+    # the low zone: a red rail up the left side and a dashed red line on top
+    y = GAUGE_FLOOR - GAUGE_LOW
+    solid(slice(y, GAUGE_FLOOR), slice(x0, x0 + 7), LOW_RED)
+    solid(slice(y, GAUGE_FLOOR), slice(x0 + 7, x0 + 8), TICK_DARK)
+    for x in range(x0, x1, 10):
+        solid(slice(y - 1, y + 1), slice(x, min(x + 6, x1)), LOW_RED)
+
+
+def gauge_low_sign(c, ox, oy):
+    """A red warning triangle beside the low zone."""
+    cx, cy = GAUGE_GLASS[2] + 20 + ox, GAUGE_FLOOR - GAUGE_LOW / 2 + oy
+    c.poly([(cx, cy - 11), (cx + 12, cy + 9), (cx - 12, cy + 9)], fill=rgb("#120a05"))
+    c.poly([(cx, cy - 8), (cx + 9.5, cy + 7.5), (cx - 9.5, cy + 7.5)], fill=LOW_RED)
+    c.rect((cx - 1.2, cy - 3, cx + 1.2, cy + 3), fill=rgb("#fff3c4"))
+    c.rect((cx - 1.2, cy + 4.3, cx + 1.2, cy + 6.3), fill=rgb("#fff3c4"))
 
 
 def draw_ramka():
@@ -130,7 +214,7 @@ def draw_ramka():
 
     c = Canvas(W, H, ss=3)
     c.im.paste(base.convert("RGBA").resize((W * 3, H * 3), Image.NEAREST))
-    # level plaque on chains from the top beam
+    # level plaque on chains, on the wall above the view
     x0, y0, x1, y1 = LEVEL_PLAQUE
     for x in (x0 + 14, x1 - 14):
         for y in range(2, y0, 6):
@@ -145,17 +229,21 @@ def draw_ramka():
     c.rrect((x0 + 5, y0 + 5, x1 - 4, y1 - 4), 5, fill=PLAQUE)
     for nx in (x0 + 9, x1 - 9):
         nail(c, nx, y0 + 9, 1.8)
-    # weapon bracket on the right wall: the icon hangs here when armed
-    c.rrect((744, 250, 796, 330), 8, fill=rgb("#120a05"))
-    c.rrect((747, 253, 793, 327), 6, fill=rgb("#3a3a42"))
-    c.rrect((751, 257, 789, 323), 4, fill=rgb("#24242a"))
-    for y in (266, 314):
-        nail(c, 782, y, 2.4)
+    # the weapon badge hangs in this round iron bracket when the hero is armed
+    bx, by, br = BADGE_HOLDER
+    c.circle(bx, by, br + 3, fill=rgb("#120a05"))
+    c.circle(bx, by, br, fill=rgb("#3a3a42"))
+    c.circle(bx, by, br - 5, fill=rgb("#24242a"))
+    c.circle(bx, by, br - 9, fill=rgb("#17171c"))
+    for a in range(45, 360, 90):
+        nail(c, bx + (br - 3) * math.cos(math.radians(a)),
+             by + (br - 3) * math.sin(math.radians(a)), 2.4)
     # burrow hole in the lower left corner, where the face peeks out
-    c.ellipse((86, 512, 176, 596), fill=rgb("#120a05"))
-    c.ellipse((90, 516, 172, 594), fill=rgb("#07060a"))
-    c.ellipse((96, 524, 166, 594), fill=rgb("#040406"))
-    # wall candles in the top corners
+    hx, hy = BURROW
+    c.ellipse((hx - 45, hy - 41, hx + 45, hy + 43), fill=rgb("#120a05"))
+    c.ellipse((hx - 41, hy - 37, hx + 41, hy + 41), fill=rgb("#07060a"))
+    c.ellipse((hx - 35, hy - 29, hx + 35, hy + 41), fill=rgb("#040406"))
+    # wall candles in the bottom corners
     for (lx, ly) in LAMPS:
         c.rect((lx - 12, ly + 8, lx + 12, ly + 12), fill=rgb("#3a3a42"))
         c.rect((lx - 2, ly + 12, lx + 2, ly + 20), fill=rgb("#3a3a42"))
@@ -165,42 +253,45 @@ def draw_ramka():
         c.ellipse((lx - 4, ly - 24, lx + 4, ly - 8), fill=rgb("#ff8a3d"))
         c.ellipse((lx - 2.5, ly - 20, lx + 2.5, ly - 9), fill=AMBER)
         c.ellipse((lx - 1, ly - 15, lx + 1, ly - 9), fill=rgb("#fff3c8"))
+    gauge_case(c, 0, 0)
+    gauge_low_sign(c, 0, 0)
     arr = np.array(c.down_rgb().convert("RGBA"))
     # the opening's edge pixels come from the crisp 1x rings, not the smoothed copy
     edge = dilate(opening, 3) & ~opening
     arr[edge, :3] = np.array(base)[edge]
-    arr[..., 3] = np.where(opening, 0, 255)
+    see_through = opening.copy()
+    gx0, gy0, gx1, gy1 = GAUGE_GLASS
+    see_through[gy0:gy1, gx0:gx1] = True
+    gauge_marks(arr, see_through, 0, 0)
+    arr[..., 3] = np.where(see_through, 0, 255)
     im, mask = split_masked(Image.fromarray(arr, "RGBA"))
     return side_by_side(im, mask)
 
 
 def draw_but():
-    """Brass and glass energy tube; the bar is filled over its inside."""
+    """The energy gauge as the bar stands in it: the same brass case as the
+    frame, and inside it the empty glass that shows above the bar, dark with
+    a reflection, reddening toward the bottom below the low mark."""
     W, H = 142, 204
+    ox, oy = -GAUGE_AT[0], -GAUGE_AT[1]
     c = Canvas(W, H, ss=4)
-    c.rrect((0, 0, 142, 204), 10, fill=rgb("#120a05"))
-    c.rrect((0, 2, 139, 202), 9, fill=BRASS_D)
-    c.rrect((0, 4, 136, 199), 8, fill=BRASS)
-    c.rect((0, 6, 132, 24), fill=rgb("#e0b868"))
-    c.rect((0, 8, 132, 22), fill=BRASS)
-    # glass tube inside, x 0..128, y 28..198 (screen y 256..426)
-    c.rect((0, 26, 130, 200), fill=rgb("#120a05"))
+    gauge_case(c, ox, oy)
+    gauge_low_sign(c, ox, oy)
+    x0, y0, x1, y1 = GAUGE_GLASS
     g = Canvas(W, H, ss=4)
-    for i in range(0, 170):
-        t = i / 170
-        g.rect((0, 28 + i, 128, 29 + i), fill=mix(rgb("#0d1a26"), rgb("#07101a"), t))
+    for y in range(y0, y1):
+        t = (y - y0) / (y1 - y0)
+        col = mix(GLASS_DARK, rgb("#060c14"), t)
+        if y >= GAUGE_FLOOR - GAUGE_LOW:
+            col = mix(rgb("#2a0a10"), rgb("#4a0e16"), (y - GAUGE_FLOOR + GAUGE_LOW) / GAUGE_LOW)
+        g.rect((x0 + ox, y + oy, x1 + ox, y + 1 + oy), fill=col)
+    # the reflection of a glass tube: a soft stripe near the left wall
+    g.rect((x0 + 12 + ox, y0 + 4 + oy, x0 + 16 + ox, y1 - 4 + oy), fill=rgb("#1e3448"))
+    g.rect((x0 + 13 + ox, y0 + 10 + oy, x0 + 15 + ox, y0 + 60 + oy), fill=rgb("#3c6078"))
     c.paste(g, (0, 0))
-    c.rect((8, 32, 13, 194), fill=rgb("#24384a"))
-    for k in range(0, 171, 17):
-        y = 198 - k
-        c.line([(116, y), (127, y)], rgb("#3fb8ff") if k % 85 == 0 else rgb("#2a5c7a"), 1)
-    # lightning bolt on the cap
-    bolt = [(104, 2), (92, 14), (100, 14), (94, 25), (110, 11), (102, 11), (108, 2)]
-    c.poly(bolt, fill=rgb("#7cf0ff"), outline=rgb("#0d2a3a"), width=1)
-    for y in (14, 190):
-        nail(c, 134, y, 1.8)
-    im = c.down_rgba()
-    img, mask = split_masked(im)
+    arr = np.array(c.down_rgba())
+    gauge_marks(arr, np.zeros(arr.shape[:2], bool), ox, oy)
+    img, mask = split_masked(Image.fromarray(arr, "RGBA"))
     return side_by_side(img, mask)
 
 
@@ -629,21 +720,35 @@ def draw_buka():
 
 
 def draw_end():
+    """The end caption: the end, good night, and how to leave (only Escape
+    leaves the end screen)."""
     W, H = 495, 60
     c = Canvas(W, H, ss=4, bg=(0, 0, 0))
-    big, small = 34, 26
+    big, small = 28, 21
     a = "КОНЕЦ"
     b = "спокойной ночи!"
     wa = c.text_width(a, ROUND, big)
     wb = c.text_width(b, ROUND, small)
     gap = 30
     x = (W - wa - gap - wb) / 2
-    c.text((x, 29), a, ROUND, big, AMBER, stroke=3, stroke_fill=rgb("#3a1a06"), anchor="lm",
+    y = 19
+    c.text((x, y), a, ROUND, big, AMBER, stroke=3, stroke_fill=rgb("#3a1a06"), anchor="lm",
            shadow=(2, 3, rgb("#1a0c04")))
-    c.poly(star_points(x + wa + gap / 2, 29, 8, 3.4), fill=rgb("#ffb347"),
+    c.poly(star_points(x + wa + gap / 2, y, 7, 3.0), fill=rgb("#ffb347"),
            outline=rgb("#3a1a06"), width=1.2)
-    c.text((x + wa + gap, 31), b, ROUND, small, rgb("#cfe8ff"), stroke=2.5,
+    c.text((x + wa + gap, y + 2), b, ROUND, small, rgb("#cfe8ff"), stroke=2.5,
            stroke_fill=rgb("#1a2a44"), anchor="lm", shadow=(2, 3, rgb("#060a14")))
+    # the way out: a key cap with "Esc" on it, then where it leads
+    key, rest, size = "Esc", " — в меню", 14
+    wk = c.text_width(key, BOLD, size)
+    wr = c.text_width(rest, BOLD, size)
+    kx = (W - wk - 12 - wr) / 2
+    ky = 47
+    c.rrect((kx, ky - 10, kx + wk + 12, ky + 10), 4, fill=rgb("#d8d0bc"))
+    c.rrect((kx + 1, ky - 9, kx + wk + 11, ky + 7), 3, fill=rgb("#f4eedc"))
+    c.text((kx + 6, ky - 1), key, BOLD, size, rgb("#2a1a0c"), anchor="lm")
+    c.text((kx + wk + 12, ky), rest, BOLD, size, rgb("#e6d3aa"), stroke=2,
+           stroke_fill=rgb("#120a05"), anchor="lm")
     return c.down_rgb()
 
 

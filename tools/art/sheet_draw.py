@@ -55,11 +55,11 @@ _ramp("wa", ["15263a", "2a4a6a", "4a7aa0", "8ac0e0", "d0f0ff"])
 _ramp("mt", ["22252c", "3a3e48", "5a606c", "8a92a0", "c0c8d4", "eef2f8"])
 _ramp("rt", ["2c2830", "4a4550", "6e6878", "9a94a0", "c4bec8"])
 _ramp("pk", ["8a4050", "b86a78", "e09aa0", "f8c8cc"])
-_ramp("sp", ["1c1028", "2c1c38", "4a2e5c", "7a4e94", "a880c0"])
-_ramp("ck", ["2a140a", "3a1e10", "6a3418", "a05a28", "d08a48"])
+_ramp("sp", ["3a0c10", "6e1a1a", "a83028", "e05a3a", "ff9a70"])   # spider: danger red
+_ramp("ck", ["4a1c0a", "7a2e10", "b24a1c", "e07a34", "ffb070"])   # roach: glossy chestnut
 _ramp("sl", ["2a3a10", "4a6a1e", "7a9a2a", "b0c850", "e0f090"])
 _ramp("sh", ["5a3a20", "8a6038", "b88a50", "e0b878"])   # snail shell
-_ramp("bt", ["1e1624", "3a2a40", "5a4468", "8a70a0", "b8a0cc"])
+_ramp("bt", ["3a1a4a", "6a2c8a", "9a48c0", "c878e8", "ecc0ff"])   # bat: bright violet
 _ramp("sm", ["3a4048", "505a66", "7a8490", "a8b0b8", "d4d8dc", "f0f2f4"])
 _ramp("au", ["5a3a08", "8a5a10", "c8901c", "f0c040", "fff0a0"])
 _ramp("rd", ["4a1410", "7a2218", "b03a28", "e06a48"])   # brick red

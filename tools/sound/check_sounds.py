@@ -22,7 +22,7 @@ FULL = 32768.0
 # game while they play, so these are hard limits.
 MAX_SECONDS = {
     'click.wav': 0.060,
-    'pause.wav': 0.150,
+    'pause.wav': 0.350,
     'exit.wav': 0.700,
     'step.wav': 0.300,
     'updown.wav': 0.600,
@@ -31,6 +31,10 @@ MAX_SECONDS = {
     'krik.wav': 1.500,
     'ham.wav': 1.500,
 }
+# Shortest allowed length. pause.wav paces a held menu key and a held P: the
+# game polls the key again only after it ends, so it must outlast an ordinary
+# press (up to 200 ms) with room to spare, or one press moves two steps.
+MIN_SECONDS = {'pause.wav': 0.280}
 DEATH_PAIR = ('krik.wav', 'ham.wav')
 DEATH_MAX_SECONDS = 1.5
 
@@ -146,8 +150,9 @@ def main(argv):
     def seconds(s):
         return len(s) / RATE
 
-    length_res = each(lambda n, s: (seconds(s) <= MAX_SECONDS[n],
-                                    '%.3f s, limit %.3f s' % (seconds(s), MAX_SECONDS[n])))
+    length_res = each(lambda n, s: (MIN_SECONDS.get(n, 0) <= seconds(s) <= MAX_SECONDS[n],
+                                    '%.3f s, limits %.3f-%.3f s' % (seconds(s), MIN_SECONDS.get(n, 0),
+                                                                    MAX_SECONDS[n])))
     if all(n in wavs for n in DEATH_PAIR):
         total = sum(seconds(wavs[n]) for n in DEATH_PAIR)
         length_res.append(('krik+ham', total <= DEATH_MAX_SECONDS,

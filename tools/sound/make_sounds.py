@@ -271,11 +271,17 @@ def cue_click():
 
 
 def cue_pause():
-    # A short round blip, settling up into pitch.
-    n = samples(0.115)
-    tone = osc(glide(820.0, 880.0, 0.012), n,
-               ((1, 1.0), (2, 0.12), (3, 0.04)))
-    return times(tone, env_perc(n, 0.004, 0.045, 0.040))
+    # A round blip answered by a softer one a fifth up. Its length paces a held
+    # menu key and a held P (one step per cue), so it lasts about 0.3 s: an
+    # ordinary press is one step, a held key repeats about three times a second.
+    out = []
+    n = samples(0.140)
+    first = osc(glide(820.0, 880.0, 0.012), n, ((1, 1.0), (2, 0.12), (3, 0.04)))
+    add_at(out, times(first, env_perc(n, 0.004, 0.045, 0.040)), 0.000)
+    n = samples(0.160)
+    second = osc(glide(1280.0, 1320.0, 0.012), n, ((1, 1.0), (2, 0.10)))
+    add_at(out, times(second, env_perc(n, 0.004, 0.050, 0.060)), 0.130, 0.55)
+    return out
 
 
 def mallet(freq, seconds, tau, bend=None):
