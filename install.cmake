@@ -42,7 +42,14 @@ endforeach()
 add_custom_target(install_files ALL DEPENDS ${DIST_OUT}/Rec.dat ${DIST_OUT}/tarvik.6.gz ${DIST_OUT}/changelog.gz)
 add_dependencies(install_files tarvik_launcher)
 
-install(TARGETS tarvik_launcher RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Debian keeps games in /usr/games: the package build asks for that folder
+# through the environment (dist/cpack_options.cmake); elsewhere it is bin/. Both
+# lie one level under the prefix, so the launcher's relative paths hold.
+install(CODE "set(TARVIK_LAUNCHER_DIR \"\$ENV{TARVIK_LAUNCHER_DIR}\")
+  if(NOT TARVIK_LAUNCHER_DIR)
+    set(TARVIK_LAUNCHER_DIR ${CMAKE_INSTALL_BINDIR})
+  endif()")
+install(TARGETS tarvik_launcher RUNTIME DESTINATION \${TARVIK_LAUNCHER_DIR})
 install(TARGETS tarvik RUNTIME DESTINATION ${TARVIK_GAME_DIR})
 install(FILES ${GAME_DIR}/Levels.dat ${DIST_OUT}/Rec.dat DESTINATION ${TARVIK_DATA_DIR})
 install(FILES ${GAME_SOUNDS} DESTINATION ${TARVIK_DATA_DIR}/Sound)
@@ -75,4 +82,5 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Text needs a font with Russian letters: DejaVu always, the playful one if it can.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-comfortaa")
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_SOURCE_DIR}/dist/cpack_options.cmake)
 include(CPack)
