@@ -98,7 +98,12 @@ step "upgrade: the new Levels.dat replaced the player's, Sound/ made whole"
 # A game that beats the record: a click on "new game", two steps right.
 ox=112
 oy=84
-sleep 2
+# Start-up decodes the pictures: wait until the menu shows in the play area.
+for _ in $(seq 100); do
+  import -window root "$work/menu.png" 2>/dev/null &&
+    [ "$(convert "$work/menu.png" -crop 800x600+$ox+$oy -format '%[fx:maxima]' info:)" != 0 ] && break
+  sleep 0.2
+done
 xdotool mousemove $((ox + 150)) $((oy + 60))
 sleep 0.3
 xdotool click 1
