@@ -131,10 +131,16 @@ grep -q "^Tarvik " "$work/out.txt" || fail "--version printed: $(cat "$work/out.
 same "$player/Rec.dat" "$work/beaten" || fail "a new start replaced the player's record"
 step "a second start keeps the record; options reach the game: $(cat "$work/out.txt")"
 
-# Without XDG_DATA_HOME the folder is ~/.local/share/tarvik.
-env -u XDG_DATA_HOME "$prefix/bin/tarvik" --version >/dev/null 2>"$work/err.txt" || fail "start without XDG_DATA_HOME"
-[ -f "$HOME/.local/share/tarvik/Rec.dat" ] || fail "no game folder under ~/.local/share"
-step "without XDG_DATA_HOME: ~/.local/share/tarvik"
+# Without XDG_DATA_HOME, or with a relative one (which does not count), the
+# folder is ~/.local/share/tarvik.
+for setting in "-u XDG_DATA_HOME" "XDG_DATA_HOME=data"; do
+  rm -rf "$HOME/.local"
+  # shellcheck disable=SC2086
+  env $setting "$prefix/bin/tarvik" --version >/dev/null 2>"$work/err.txt" || fail "start with env $setting"
+  [ -f "$HOME/.local/share/tarvik/Rec.dat" ] || fail "env $setting: no game folder under ~/.local/share"
+  [ -z "$(ls -A "$work/elsewhere")" ] || fail "env $setting: files in the folder it was started from"
+  step "env $setting: ~/.local/share/tarvik"
+done
 
 # A folder that cannot be made or written: the reason on stderr and in a
 # message box, a non-zero exit, the game not started.
