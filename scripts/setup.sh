@@ -11,6 +11,8 @@ TARVIK_PACKAGES=(
   python3 python3-pil python3-numpy                             # the sound and picture checks
   xvfb xdotool x11-utils imagemagick                            # the end-to-end test, screenshots
   clang                                                         # fuzzing
+  desktop-file-utils appstream man-db xfonts-base               # the installed files' checks, message boxes under Xvfb
+  dpkg-dev file lintian                                         # the Debian package and its check
 )
 
 tarvik_missing_packages() {

@@ -1,0 +1,11 @@
+#pragma once
+// A message for the player from outside the game window (the launcher's faults).
+#include <string>
+
+namespace platform {
+
+// Writes `text` to stderr and, when a desktop is there, shows it in an error box
+// captioned with the application title; returns once the box is closed.
+void ShowStartupMessage(const std::string& text);
+
+}  // namespace platform
