@@ -96,6 +96,8 @@ class Parser {
         ReadCreature(lineNo, words);
       } else if (key == "solution") {
         ReadSolution(lineNo, line, words);
+      } else if (key == "solved-by") {
+        ReadSolvedBy(lineNo, words);
       } else {
         Fail(lineNo, words[0].Column, "unknown keyword '" + key + "'");
       }
@@ -204,6 +206,13 @@ class Parser {
       s.Moves += "\n" + lines_[next_++];
     ParseMoves(file_, s.Moves, s.Line, s.Column);
     level_.Solutions.push_back(s);
+  }
+
+  void ReadSolvedBy(int line, const std::vector<Word>& words) {
+    if (!level_.SolvedBy.empty()) Fail(line, 1, "a second solved-by line");
+    if (words.size() != 2 || (words[1].Text != "hand" && words[1].Text != "search"))
+      Fail(line, words.size() > 1 ? words[1].Column : 1, "expected: solved-by hand|search");
+    level_.SolvedBy = words[1].Text;
   }
 
   void Finish() {

@@ -1,12 +1,16 @@
 // levelcheck: proves that levels can be finished, with the real game code.
 //
 //   levelcheck levels/*.lvl                  replay every stored solution, level
-//                                            after level as one game, at each speed
+//                                            after level as one game, at each speed,
+//                                            and again entered with 40 energy; prove
+//                                            every pickup reachable without passing the
+//                                            exit, and no dead end in levels 01-20
 //   levelcheck --find 07 levels/*.lvl        search a way through the levels whose
 //                                            file name holds "07", entered with what
 //                                            the stored solutions before it leave
 //   options: --speed N (repeatable), --max-states N (default 200000),
-//            --max-waits N (waits in a row, default 200), --exact (every
+//            --max-waits N (waits in a row, default 200), --max-arrangements N
+//            (of hero and lifts for the dead-end proof, default 300000), --exact (every
 //            creature in the state, not only those near the hero), --guide W
 //            (best first, W times the distance left to the exit; for big levels)
 //
@@ -18,6 +22,7 @@
 
 #include "tools/levelc/LevelSource.h"
 #include "tools/levelc/Solution.h"
+#include "tools/levelcheck/Checks.h"
 #include "tools/levelcheck/LevelRun.h"
 #include "tools/levelcheck/Search.h"
 
@@ -29,64 +34,12 @@ double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-std::vector<levels::Move> StoredMoves(const levels::Level& level, int speed) {
-  const levels::SolutionText* s = level.SolutionFor(speed);
-  if (!s) return {};
-  return levels::ParseMoves(level.File, s->Moves, s->Line, s->Column);
-}
-
-enum class Outcome { Exit, Died, NoEnergy, Stopped };
-
-const char* Describe(Outcome o) {
-  switch (o) {
-    case Outcome::Exit: return "exit";
-    case Outcome::Died: return "DIED";
-    case Outcome::NoEnergy: return "OUT OF ENERGY";
-    case Outcome::Stopped: return "NOT AT THE EXIT";
-  }
-  return "";
-}
-
-// Holds the keys of `moves` tick by tick; the exit must come with the last tick.
-Outcome Replay(levelcheck::LevelRun& run, int index, const std::vector<levels::Move>& moves, int speed,
-               int& ticksPlayed) {
-  const std::vector<int> keys = levels::ExpandMoves(moves, speed);
-  const int lives = run.Game().Lives;
-  ticksPlayed = 0;
-  for (int key : keys) {
-    if (run.Game().CurrentLevel != index || run.Game().GameMode != ModePlay) return Outcome::Stopped;
-    run.Tick(key);
-    ++ticksPlayed;
-    if (run.Game().Lives < lives) return Outcome::Died;
-    if (run.Game().GameMode == ModeMenu) return Outcome::NoEnergy;
-  }
-  const TFGame& g = run.Game();
-  return g.CurrentLevel != index || g.GameMode == ModeOutro ? Outcome::Exit : Outcome::Stopped;
-}
-
-int Verify(const std::vector<levels::Level>& game, const std::vector<int>& speeds) {
-  int failures = 0;
-  for (int speed : speeds) {
-    levelcheck::LevelRun run(game);
-    levelcheck::Carried carried;
-    for (std::size_t k = 0; k < game.size(); ++k) {
-      const auto start = Clock::now();
-      run.Enter(int(k), speed, carried);
-      const std::vector<levels::Move> moves = StoredMoves(game[k], speed);
-      int ticks = 0;
-      const Outcome o = moves.empty() ? Outcome::Stopped : Replay(run, int(k), moves, speed, ticks);
-      const levelcheck::Carried after = run.CarriedNow();
-      std::cout << game[k].File << " speed " << speed << ": " << (moves.empty() ? "NO SOLUTION" : Describe(o))
-                << ", " << ticks << " ticks, energy " << carried.Energy << " -> " << after.Energy << ", "
-                << MillisecondsSince(start) << " ms\n";
-      if (o != Outcome::Exit) {
-        ++failures;
-        break;  // the levels after it start from a state the game never reaches
-      }
-      carried = after;
-    }
-  }
-  return failures == 0 ? 0 : 1;
+int Verify(const std::vector<levels::Level>& game, const std::vector<int>& speeds, long maxArrangements) {
+  const std::vector<levelcheck::LevelReport> reports = levelcheck::CheckLevels(game, speeds, maxArrangements, std::cout);
+  int refused = 0;
+  for (const levelcheck::LevelReport& r : reports) refused += !r.Faults.empty();
+  std::cout << (refused ? std::to_string(refused) + " level(s) refused\n" : "every level passes\n");
+  return refused == 0 ? 0 : 1;
 }
 
 int Find(const std::vector<levels::Level>& game, const std::string& pattern, const std::vector<int>& speeds,
@@ -110,18 +63,16 @@ int Find(const std::vector<levels::Level>& game, const std::string& pattern, con
         }
       }
       // The next level is entered with what the stored solution leaves.
-      run.Enter(int(k), speed, carried);
-      int ticks = 0;
-      const std::vector<levels::Move> moves = StoredMoves(game[k], speed);
-      if (moves.empty() || Replay(run, int(k), moves, speed, ticks) != Outcome::Exit) break;
-      carried = run.CarriedNow();
+      const levelcheck::Replayed stored = levelcheck::ReplayStored(run, game[k], int(k), speed, carried);
+      if (stored.How != levelcheck::Outcome::Exit) break;
+      carried = stored.After;
     }
   }
   return failures == 0 ? 0 : 1;
 }
 
 int Usage() {
-  std::cerr << "usage: levelcheck [--find PART-OF-NAME] [--speed N]... [--max-states N] [--max-waits N] [--exact] [--guide W]\n"
+  std::cerr << "usage: levelcheck [--find PART-OF-NAME] [--speed N]... [--max-states N] [--max-waits N] [--max-arrangements N] [--exact] [--guide W]\n"
                "                  level.lvl ...\n";
   return 2;
 }
@@ -133,6 +84,7 @@ int main(int argc, char** argv) {
   std::vector<int> speeds;
   std::string find;
   levelcheck::SearchLimits limits;
+  long maxArrangements = levelcheck::DefaultMaxArrangements;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--find" && i + 1 < argc) {
@@ -141,6 +93,8 @@ int main(int argc, char** argv) {
       speeds.push_back(std::stoi(argv[++i]));
     } else if (arg == "--max-states" && i + 1 < argc) {
       limits.MaxStates = std::stol(argv[++i]);
+    } else if (arg == "--max-arrangements" && i + 1 < argc) {
+      maxArrangements = std::stol(argv[++i]);
     } else if (arg == "--max-waits" && i + 1 < argc) {
       limits.MaxWaits = std::stoi(argv[++i]);
     } else if (arg == "--guide" && i + 1 < argc) {
@@ -163,5 +117,5 @@ int main(int argc, char** argv) {
     std::cerr << e.what() << "\n";
     return 1;
   }
-  return find.empty() ? Verify(game, speeds) : Find(game, find, speeds, limits);
+  return find.empty() ? Verify(game, speeds, maxArrangements) : Find(game, find, speeds, limits);
 }
