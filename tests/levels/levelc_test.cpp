@@ -47,12 +47,14 @@ const char* const SmallLevel =
     "\n"
     "creature b kind 4 right pace 2\n"
     "solution R2 W5\n"
-    "solved-by hand\n";
+    "solved-by hand\n"
+    "# idea:  a small room \n";
 
 TEST(LevelCompiler, WritesEveryCellColumnByColumnWithInvertedLiftAndStart) {
   Level level = ParseLevel("small.lvl", SmallLevel);
   Level other = ParseLevel("other.lvl", SmallLevel);
   EXPECT_EQ(level.SolvedBy, "hand");
+  EXPECT_EQ(level.Idea, "a small room");
   other.At(5, 3).Tile = 'Z';
   const std::string bytes = levels::LevelsFileBytes({level, other});
 

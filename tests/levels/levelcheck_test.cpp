@@ -9,6 +9,7 @@
 
 #include "tools/levelc/LevelSource.h"
 #include "tools/levelcheck/Checks.h"
+#include "tools/levelcheck/Table.h"
 
 namespace {
 
@@ -110,6 +111,23 @@ TEST(LevelChecks, LevelNumberIsTheStartOfTheFileName) {
   EXPECT_EQ(levelcheck::LevelNumber("levels/07-the-guarded-door.lvl"), 7);
   EXPECT_EQ(levelcheck::LevelNumber("26-x.lvl"), 26);
   EXPECT_EQ(levelcheck::LevelNumber("dir/12/x.lvl"), 0);
+}
+
+TEST(LevelTable, ReplacesOnlyTheTextBetweenItsMarkers) {
+  const std::string doc = std::string("# Levels\n") + levelcheck::TableBegin + "\nold\n" + levelcheck::TableEnd + "\nrest\n";
+  EXPECT_EQ(levelcheck::WithTable(doc, "new\n"),
+            std::string("# Levels\n") + levelcheck::TableBegin + "\nnew\n" + levelcheck::TableEnd + "\nrest\n");
+  EXPECT_THROW(levelcheck::WithTable("# Levels\n", "new\n"), std::runtime_error);
+
+  const std::vector<levels::Level> game{levels::ParseLevel("04-coins.lvl", "# idea: coins\n" + Corridor("@..$..E", "R6") +
+                                                                             "solved-by search\n")};
+  std::ostringstream log;
+  const auto reports = levelcheck::CheckLevels(game, {0, 1, 2}, levelcheck::DefaultMaxArrangements, log);
+  const std::string table = levelcheck::LevelTable(game, reports);
+  // 6 moves: 180 ticks at normal speed are 5 s (rounded), 120 and 90 ticks at the others.
+  EXPECT_NE(table.find("| 4 | Corridor | coins | 9 × 3 | 0 | 1 | 0 | 5 | 34 | no | search |\n"), std::string::npos)
+      << table;
+  EXPECT_NE(table.find("normal 0:05, fast 0:03, crazy 0:02"), std::string::npos) << table;
 }
 
 }  // namespace

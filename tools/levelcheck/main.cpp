@@ -8,6 +8,11 @@
 //   levelcheck --find 07 levels/*.lvl        search a way through the levels whose
 //                                            file name holds "07", entered with what
 //                                            the stored solutions before it leave
+//   levelcheck --table levels/README.md levels/*.lvl
+//                                            checks them and rewrites the levels' table
+//                                            between the file's two marker lines
+//   levelcheck --times levels/*.lvl          the play time of the whole game at each speed
+//
 //   options: --speed N (repeatable), --max-states N (default 200000),
 //            --max-waits N (waits in a row, default 200), --max-arrangements N
 //            (of hero and lifts for the dead-end proof, default 300000), --exact (every
@@ -16,7 +21,10 @@
 //
 // Prints one line per level and speed with the time it took.
 #include <chrono>
+#include <fstream>
 #include <iostream>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,6 +33,7 @@
 #include "tools/levelcheck/Checks.h"
 #include "tools/levelcheck/LevelRun.h"
 #include "tools/levelcheck/Search.h"
+#include "tools/levelcheck/Table.h"
 
 namespace {
 
@@ -34,12 +43,49 @@ double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-int Verify(const std::vector<levels::Level>& game, const std::vector<int>& speeds, long maxArrangements) {
-  const std::vector<levelcheck::LevelReport> reports = levelcheck::CheckLevels(game, speeds, maxArrangements, std::cout);
+int Refused(const std::vector<levelcheck::LevelReport>& reports, std::ostream& out) {
   int refused = 0;
   for (const levelcheck::LevelReport& r : reports) refused += !r.Faults.empty();
-  std::cout << (refused ? std::to_string(refused) + " level(s) refused\n" : "every level passes\n");
-  return refused == 0 ? 0 : 1;
+  out << (refused ? std::to_string(refused) + " level(s) refused\n" : "every level passes\n");
+  return refused;
+}
+
+int Verify(const std::vector<levels::Level>& game, const std::vector<int>& speeds, long maxArrangements) {
+  const auto reports = levelcheck::CheckLevels(game, speeds, maxArrangements, std::cout);
+  std::cout << "whole game: " << levelcheck::PlayTimes(game) << "\n";
+  return Refused(reports, std::cout) == 0 ? 0 : 1;
+}
+
+// Rewrites the table between the markers of `document`; the check's lines go to
+// the error stream. The table is written even when a level is refused, which
+// then shows in it, and the exit status says so.
+int WriteTable(const std::vector<levels::Level>& game, long maxArrangements, const std::string& document) {
+  std::ostringstream log;
+  const auto reports = levelcheck::CheckLevels(game, {0, 1, 2}, maxArrangements, log);
+  for (std::size_t k = 0; k < game.size(); ++k)
+    for (const std::string& f : reports[k].Faults) std::cerr << game[k].File << ": " << f << "\n";
+  std::string text;
+  {
+    std::ifstream in(document, std::ios::binary);
+    if (!in) {
+      std::cerr << document << ": cannot open\n";
+      return 1;
+    }
+    text.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  try {
+    text = levelcheck::WithTable(text, levelcheck::LevelTable(game, reports));
+  } catch (const std::runtime_error& e) {
+    std::cerr << document << ": " << e.what() << "\n";
+    return 1;
+  }
+  std::ofstream out(document, std::ios::binary);
+  out << text;
+  if (!out) {
+    std::cerr << document << ": cannot write\n";
+    return 1;
+  }
+  return Refused(reports, std::cerr) == 0 ? 0 : 1;
 }
 
 int Find(const std::vector<levels::Level>& game, const std::string& pattern, const std::vector<int>& speeds,
@@ -72,7 +118,7 @@ int Find(const std::vector<levels::Level>& game, const std::string& pattern, con
 }
 
 int Usage() {
-  std::cerr << "usage: levelcheck [--find PART-OF-NAME] [--speed N]... [--max-states N] [--max-waits N] [--max-arrangements N] [--exact] [--guide W]\n"
+  std::cerr << "usage: levelcheck [--table README.md | --times | --find PART-OF-NAME] [--speed N]... [--max-states N] [--max-waits N] [--max-arrangements N] [--exact] [--guide W]\n"
                "                  level.lvl ...\n";
   return 2;
 }
@@ -82,13 +128,18 @@ int Usage() {
 int main(int argc, char** argv) {
   std::vector<std::string> files;
   std::vector<int> speeds;
-  std::string find;
+  std::string find, table;
+  bool times = false;
   levelcheck::SearchLimits limits;
   long maxArrangements = levelcheck::DefaultMaxArrangements;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--find" && i + 1 < argc) {
       find = argv[++i];
+    } else if (arg == "--table" && i + 1 < argc) {
+      table = argv[++i];
+    } else if (arg == "--times") {
+      times = true;
     } else if (arg == "--speed" && i + 1 < argc) {
       speeds.push_back(std::stoi(argv[++i]));
     } else if (arg == "--max-states" && i + 1 < argc) {
@@ -117,5 +168,10 @@ int main(int argc, char** argv) {
     std::cerr << e.what() << "\n";
     return 1;
   }
+  if (times) {
+    std::cout << levelcheck::PlayTimes(game) << "\n";
+    return 0;
+  }
+  if (!table.empty()) return WriteTable(game, maxArrangements, table);
   return find.empty() ? Verify(game, speeds, maxArrangements) : Find(game, find, speeds, limits);
 }
