@@ -7,6 +7,7 @@
 //   levelview --sheet OUT.png [--path] levels/*.lvl
 //        every level small, with its number and title
 #include <algorithm>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -94,12 +95,14 @@ int main(int argc, char** argv) {
     std::cerr << e.what() << "\n";
     return 1;
   }
+  // The game runs in a scratch folder of its own: name the output from here.
+  const std::string target = std::filesystem::absolute(sheet.empty() ? output : sheet).string();
   const auto paths = Paths(game, path);
   levelcheck::LevelRun run(game, EmbeddedPictures());
   const Canvas picture = sheet.empty() ? levelview::Shrunk(levelview::LevelPicture(run, game[0], 0, paths[0]), scale)
                                        : Sheet(game, run, paths);
   std::string error;
-  if (!levelview::WritePng(sheet.empty() ? output : sheet, picture, error)) {
+  if (!levelview::WritePng(target, picture, error)) {
     std::cerr << error << "\n";
     return 1;
   }
