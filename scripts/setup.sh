@@ -13,6 +13,7 @@ TARVIK_PACKAGES=(
   clang                                                         # fuzzing
   desktop-file-utils appstream man-db xfonts-base               # the installed files' checks, message boxes under Xvfb
   dpkg-dev file lintian                                         # the Debian package and its check
+  libpng-dev                                                    # levelview writes PNG pictures
 )
 
 tarvik_missing_packages() {
