@@ -44,10 +44,11 @@ shot() {
   fi
 }
 # The game polls keys once per 25 ms tick: a key must stay down across a tick.
+# One xdotool call presses and releases, so a busy machine starting a second
+# process cannot stretch the press (Escape held through the end screen's
+# 0.6 s sound would leave the program, as the game means it to).
 hold() {
-  xdotool keydown "$1"
-  sleep "${2:-0.15}"
-  xdotool keyup "$1"
+  xdotool keydown "$1" sleep "${2:-0.15}" keyup "$1"
 }
 alive() { kill -0 "$game_pid" 2>/dev/null; }
 # How many pixels of a crop differ between two screenshots.
