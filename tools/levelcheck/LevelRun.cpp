@@ -32,9 +32,9 @@ fs::path MakeScratchFolder() {
 
 }  // namespace
 
-LevelRun::LevelRun(const std::vector<levels::Level>& levels)
+LevelRun::LevelRun(const std::vector<levels::Level>& levels, const Pictures& pictures)
     : folder_(MakeScratchFolder()), previous_(fs::current_path()),
-      game_(std::make_unique<TFGame>(platform_, blank_)) {
+      game_(std::make_unique<TFGame>(platform_, pictures)) {
   // The game reads its data files from the current folder.
   WriteBytes(folder_ / "Levels.dat", levels::LevelsFileBytes(levels));
   WriteBytes(folder_ / "Rec.dat", levels::StartingRecordBytes());

@@ -45,8 +45,10 @@ struct Carried {
 
 class LevelRun {
  public:
-  // Loads the levels through the game's own loader, from a scratch folder.
-  explicit LevelRun(const std::vector<levels::Level>& levels);
+  // Loads the levels through the game's own loader, from a scratch folder. The
+  // game draws with `pictures`; without pixels (the default) every copy clips
+  // to nothing and a tick is cheap.
+  explicit LevelRun(const std::vector<levels::Level>& levels, const Pictures& pictures = Pictures());
   ~LevelRun();
   LevelRun(const LevelRun&) = delete;
   LevelRun& operator=(const LevelRun&) = delete;
@@ -65,7 +67,6 @@ class LevelRun {
 
  private:
   std::filesystem::path folder_, previous_;
-  Pictures blank_;  // no pixels: every copy clips to nothing
   platform::HeadlessPlatform platform_;
   std::unique_ptr<TFGame> game_;
   // The collision layer of the level without its platforms: what a cell is once
