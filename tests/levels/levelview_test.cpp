@@ -44,7 +44,7 @@ TEST(LevelView, DrawsTheWholeMapWithStartExitAndWay) {
   EXPECT_EQ(path.back().Y, 60 + 30);
 
   levelcheck::LevelRun run(game, EmbeddedPictures());
-  const Canvas picture = levelview::LevelPicture(run, game[0], 0, path);
+  const Canvas picture = levelview::LevelPicture(run, game[0], 0, path, 4);
   ASSERT_EQ(picture.Width(), 7 * 60);
   ASSERT_EQ(picture.Height(), 3 * 60);
   EXPECT_EQ(picture.Pixel(60, 60), Rgb(60, 220, 90));        // the start's frame

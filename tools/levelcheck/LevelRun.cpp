@@ -41,6 +41,9 @@ LevelRun::LevelRun(const std::vector<levels::Level>& levels, const Pictures& pic
   fs::current_path(folder_);
   platform_.SetTimer(&game_->Timer_Game);
   game_->FormCreate();
+  // Nothing that moves looks at pixels: without a back buffer every drawing,
+  // the display's texts above all, clips to nothing and a tick is cheap.
+  game_->BackBuffer.SetSize(0, 0);
   platform::SeedRandomWith(1);
   if (game_->LevelCount != int(levels.size())) throw std::runtime_error("the game did not load the levels");
 }

@@ -1,6 +1,6 @@
 #pragma once
-// One level played by the real game code on the headless platform, without
-// pictures (nothing is drawn, so a tick is cheap), with the state of play saved
+// One level played by the real game code on the headless platform, drawing
+// nothing (no back buffer, so a tick is cheap), with the state of play saved
 // and restored so that a search can try a move and take it back.
 #include <cstdint>
 #include <filesystem>
@@ -46,8 +46,8 @@ struct Carried {
 class LevelRun {
  public:
   // Loads the levels through the game's own loader, from a scratch folder. The
-  // game draws with `pictures`; without pixels (the default) every copy clips
-  // to nothing and a tick is cheap.
+  // game's pictures are `pictures` (none by default), for a caller that sizes
+  // the back buffer and draws with them.
   explicit LevelRun(const std::vector<levels::Level>& levels, const Pictures& pictures = Pictures());
   ~LevelRun();
   LevelRun(const LevelRun&) = delete;

@@ -15,18 +15,16 @@ namespace {
 using platform::Canvas;
 using platform::Color;
 
-constexpr int Cell = 60;
+constexpr int Cell = CellPixels;
 constexpr Color StartFrame = platform::Rgb(60, 220, 90);
 constexpr Color ExitFrame = platform::Rgb(240, 70, 60);
 constexpr Color PathColour = platform::Rgb(255, 220, 40);
-constexpr int FrameWidth = 4, PathWidth = 4;
-
-void Frame(Canvas& c, int x, int y, Color colour) {
+void Frame(Canvas& c, int x, int y, Color colour, int width) {
   c.SetBrushColor(colour);
-  c.FillRect({x, y, x + Cell, y + FrameWidth});
-  c.FillRect({x, y + Cell - FrameWidth, x + Cell, y + Cell});
-  c.FillRect({x, y, x + FrameWidth, y + Cell});
-  c.FillRect({x + Cell - FrameWidth, y, x + Cell, y + Cell});
+  c.FillRect({x, y, x + Cell, y + width});
+  c.FillRect({x, y + Cell - width, x + Cell, y + Cell});
+  c.FillRect({x, y, x + width, y + Cell});
+  c.FillRect({x + Cell - width, y, x + Cell, y + Cell});
 }
 
 }  // namespace
@@ -56,7 +54,7 @@ std::vector<PathPoint> SolutionPath(levelcheck::LevelRun& run, const levels::Lev
 }
 
 Canvas LevelPicture(levelcheck::LevelRun& run, const levels::Level& level, int index,
-                    const std::vector<PathPoint>& path) {
+                    const std::vector<PathPoint>& path, int lineWidth) {
   run.Enter(index, 0, levelcheck::Carried{});
   TFGame& g = run.Game();
   const levels::GridPlace origin = levels::MapOrigin(level);
@@ -76,8 +74,8 @@ Canvas LevelPicture(levelcheck::LevelRun& run, const levels::Level& level, int i
     }
   for (int column = origin.X; column < origin.X + level.Width; ++column)
     for (int row = origin.Y; row < origin.Y + level.Height; ++row)
-      if (g.TileLayer[row][column] == 'E') Frame(c, x0(column), y0(row), ExitFrame);
-  Frame(c, x0(g.Player.CellX), y0(g.Player.CellY), StartFrame);
+      if (g.TileLayer[row][column] == 'E') Frame(c, x0(column), y0(row), ExitFrame, lineWidth);
+  Frame(c, x0(g.Player.CellX), y0(g.Player.CellY), StartFrame, lineWidth);
   DrawMasked(g.Player.StandFrames[0], c, x0(g.Player.CellX), y0(g.Player.CellY));
   for (int i = 0; i < g.BonusCount && i < MaxBonuses; ++i)
     StepAnimation(g.Bonuses[i], c, x0(g.Bonuses[i].CellX), y0(g.Bonuses[i].CellY));
@@ -86,7 +84,7 @@ Canvas LevelPicture(levelcheck::LevelRun& run, const levels::Level& level, int i
 
   c.SetBrushColor(PathColour);
   for (const PathPoint& p : path)
-    c.FillRect({p.X - PathWidth / 2, p.Y - PathWidth / 2, p.X + PathWidth / 2, p.Y + PathWidth / 2});
+    c.FillRect({p.X - lineWidth / 2, p.Y - lineWidth / 2, p.X + (lineWidth + 1) / 2, p.Y + (lineWidth + 1) / 2});
   return c;
 }
 

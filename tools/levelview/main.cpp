@@ -25,6 +25,9 @@ using platform::Canvas;
 // The sheet: each level shrunk into a box, its caption above it.
 constexpr int BoxWidth = 360, BoxHeight = 270, Caption = 26, Gap = 14, Columns = 5;
 
+// Frames and the way stay two pixels wide however much the picture shrinks.
+int LineWidth(int shrink) { return std::max(4, 2 * shrink); }
+
 int Usage() {
   std::cerr << "usage: levelview LEVEL.lvl -o OUT.png [--path] [--scale N]\n"
                "       levelview --sheet OUT.png [--path] LEVEL.lvl ...\n";
@@ -49,9 +52,10 @@ Canvas Sheet(const std::vector<levels::Level>& game, levelcheck::LevelRun& run,
   sheet.CanvasFont.FontColor = platform::clWhite;
   sheet.SetBrushClear();
   for (std::size_t k = 0; k < game.size(); ++k) {
-    const Canvas full = levelview::LevelPicture(run, game[k], int(k), paths[k]);
-    const int factor = std::max((full.Width() + BoxWidth - 1) / BoxWidth, (full.Height() + BoxHeight - 1) / BoxHeight);
-    const Canvas small = levelview::Shrunk(full, factor);
+    const levels::Level& level = game[k];
+    const int factor = std::max((level.Width * levelview::CellPixels + BoxWidth - 1) / BoxWidth,
+                                (level.Height * levelview::CellPixels + BoxHeight - 1) / BoxHeight);
+    const Canvas small = levelview::Shrunk(levelview::LevelPicture(run, level, int(k), paths[k], LineWidth(factor)), factor);
     const int left = Gap + int(k) % columns * (BoxWidth + Gap), top = Gap + int(k) / columns * (Caption + BoxHeight + Gap);
     const int number = levelcheck::LevelNumber(game[k].File);
     sheet.TextOut(left, top, (number ? std::to_string(number) : std::string("?")) + "  " + game[k].Title);
@@ -99,7 +103,7 @@ int main(int argc, char** argv) {
   const std::string target = std::filesystem::absolute(sheet.empty() ? output : sheet).string();
   const auto paths = Paths(game, path);
   levelcheck::LevelRun run(game, EmbeddedPictures());
-  const Canvas picture = sheet.empty() ? levelview::Shrunk(levelview::LevelPicture(run, game[0], 0, paths[0]), scale)
+  const Canvas picture = sheet.empty() ? levelview::Shrunk(levelview::LevelPicture(run, game[0], 0, paths[0], LineWidth(scale)), scale)
                                        : Sheet(game, run, paths);
   std::string error;
   if (!levelview::WritePng(target, picture, error)) {
