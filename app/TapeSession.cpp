@@ -90,8 +90,8 @@ struct Outcome {
   }
 };
 
-void PutLe(std::string& bytes, std::uint64_t value, int size) {
-  for (int i = 0; i < size; ++i) bytes.push_back(char(value >> (8 * i)));
+void PutLe(std::string& bytes, std::uint32_t value) {
+  for (int i = 0; i < 4; ++i) bytes.push_back(char(value >> (8 * i)));
 }
 
 }  // namespace
@@ -100,8 +100,8 @@ std::uint32_t GameChecksum(const TFGame& game) {
   std::string state;
   for (std::int32_t value : {game.Score, game.Player.Energy, game.Lives, game.CurrentLevel, std::int32_t(game.GameMode),
                              game.Player.CellX, game.Player.CellY, game.Player.OffsetX, game.Player.OffsetY})
-    PutLe(state, std::uint32_t(value), 4);
-  PutLe(state, RandomDraws(), 8);
+    PutLe(state, std::uint32_t(value));
+  PutLe(state, RandomState());
   return Crc32(state);
 }
 

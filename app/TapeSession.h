@@ -16,7 +16,7 @@ constexpr int ExitReplayFailed = 1;  // the game left the tape (a desync)
 constexpr int ExitBadTape = 2;       // a tape that cannot be played at all
 
 // The state a tape's checksums compare: score, energy, lives, level, the
-// screen, the hero's cell and offsets, and how far the generator has run.
+// screen, the hero's cell and offsets, and the generator's state.
 std::uint32_t GameChecksum(const TFGame& game);
 
 // Plays on `screen` as usual and writes the tape to `path` when the game ends.

@@ -8,7 +8,6 @@ namespace {
 struct Source {
   std::mt19937 Generator{0};
   unsigned Seed = 0;
-  std::uint64_t Draws = 0;
   std::function<unsigned()> SeedSource;
 };
 
@@ -26,17 +25,18 @@ void SeedRandom() {
 void SeedRandomWith(unsigned seed) {
   State().Generator.seed(seed);
   State().Seed = seed;
-  State().Draws = 0;
 }
 
 int RandomBelow(int n) {
   if (n <= 0) return 0;
-  ++State().Draws;
   return static_cast<int>(State().Generator() % static_cast<unsigned>(n));
 }
 
 void SetSeedSource(std::function<unsigned()> source) { State().SeedSource = std::move(source); }
 unsigned LastSeed() { return State().Seed; }
-std::uint64_t RandomDraws() { return State().Draws; }
+std::uint32_t RandomState() {
+  std::mt19937 copy = State().Generator;
+  return static_cast<std::uint32_t>(copy());
+}
 
 }  // namespace platform

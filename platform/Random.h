@@ -17,8 +17,8 @@ int RandomBelow(int n);
 void SetSeedSource(std::function<unsigned()> source);
 // The last seed given to the generator.
 unsigned LastSeed();
-// How many numbers the generator has given since its seed: with the seed,
-// this fixes its state.
-std::uint64_t RandomDraws();
+// A fingerprint of the generator's state: the number it would give next.
+// Reading it leaves the generator as it was.
+std::uint32_t RandomState();
 
 }  // namespace platform
