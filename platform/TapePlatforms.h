@@ -50,7 +50,7 @@ class RecordingPlatform : public Platform, private GameWindowEvents {
 struct ReplayStopped : std::runtime_error {
   ReplayStopped(std::uint32_t tick, bool byEscape, const std::string& why)
       : std::runtime_error(why), Tick(tick), ByEscape(byEscape) {}
-  std::uint32_t Tick;  // counted from 1
+  std::uint32_t Tick;  // ticks begun by then, the one under way included
   bool ByEscape;
 };
 
