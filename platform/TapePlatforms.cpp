@@ -1,5 +1,6 @@
 #include "platform/TapePlatforms.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <thread>
 
