@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <set>
 
 #include "app/RunGame.h"
@@ -193,6 +194,42 @@ TEST_F(TapeRun, ReplayLeavesThePlayersRecordAloneAndComparesItsOwn) {
   testing::internal::CaptureStderr();
   EXPECT_EQ(ReplayGame(tape, nullptr, true), ExitBadTape);
   EXPECT_NE(testing::internal::GetCapturedStderr().find("another Levels.dat"), std::string::npos);
+}
+
+TEST_F(TapeRun, RecordGameWritesATapeFileThatReplaysToItsEnd) {
+  ScriptedPlatform screen;
+  screen.Script = PlayAGame;
+  testing::internal::CaptureStdout();
+  ASSERT_EQ(RecordGame(screen, "game.tape"), 0);
+  EXPECT_NE(testing::internal::GetCapturedStdout().find("tape written: game.tape"), std::string::npos);
+  EXPECT_FALSE(dir.Exists("game.tape.new"));
+  const std::string recordAfter = dir.Read("Rec.dat");
+  ASSERT_NE(recordAfter, StartRecord);
+
+  testing::internal::CaptureStderr();
+  const std::optional<Tape> tape = LoadTapeFile("game.tape");
+  ASSERT_TRUE(tape) << testing::internal::GetCapturedStderr();
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(tape->RecordBefore, StartRecord);
+  EXPECT_EQ(tape->RecordAfter, recordAfter);
+  EXPECT_EQ(tape->Levels->Crc, Crc32(dir.Read("Levels.dat")));
+  EXPECT_EQ(tape->TickCount, std::uint32_t(screen.TicksRun));
+
+  dir.Write("Rec.dat", StartRecord);
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(ReplayGame(*tape, nullptr, true), 0);
+  const std::string report = testing::internal::GetCapturedStdout();
+  EXPECT_NE(report.find("ticks: " + std::to_string(tape->TickCount) + " of "), std::string::npos) << report;
+  EXPECT_EQ(dir.Read("Rec.dat"), StartRecord);
+}
+
+TEST_F(TapeRun, RecordGameRefusesATapeItCannotWriteBeforeThePlayStarts) {
+  ScriptedPlatform screen;
+  screen.Script = [](ScriptedPlatform&) { ADD_FAILURE() << "the game ran"; };
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(RecordGame(screen, "no/such/folder/game.tape"), ExitBadTape);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot write the tape"), std::string::npos);
+  EXPECT_FALSE(screen.GameWindowOpen);
 }
 
 TEST_F(TapeRun, DesyncStopsAtTheFirstTickWhoseChecksumDiffers) {
