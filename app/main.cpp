@@ -1,15 +1,14 @@
 // The entry function: the command line, the four windows, then the message loop.
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/Options.h"
-#include "app/UTarvik.h"
+#include "app/RunGame.h"
+#include "app/TapeSession.h"
 #include "platform/SdlPlatform.h"
-#include "screens/UEto.h"
-#include "screens/UFReklama.h"
-#include "screens/UOpcii.h"
 
 int main(int argc, char** argv) {
   Options cli;
@@ -27,24 +26,21 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  // A tape is checked whole before any window opens; --verify needs none.
+  std::optional<platform::Tape> tape;
+  const std::string& tapeToPlay = cli.VerifyTape.empty() ? cli.ReplayTape : cli.VerifyTape;
+  if (!tapeToPlay.empty() && !(tape = LoadTapeFile(tapeToPlay))) return ExitBadTape;
+  if (!cli.VerifyTape.empty()) return ReplayGame(*tape, nullptr, false);
+
   auto platform = platform::CreateSdlPlatform(&error);
   if (!platform) {
     std::fprintf(stderr, "%s: %s\n", platform::ApplicationTitle, error.c_str());
     return 1;
   }
+  if (tape) return ReplayGame(*tape, platform.get(), cli.Fast);
+  if (!cli.RecordTape.empty()) return RecordGame(*platform, cli.RecordTape);
   try {
-    const Pictures& pictures = EmbeddedPictures();
-    TFGame game(*platform, pictures);
-    platform->SetTimer(&game.Timer_Game);
-    game.FormCreate();
-    TFOpcii options;
-    TFReklama farewell(&pictures.Farewell);
-    TFEto about(*platform);
-    game.FOpcii = &options;
-    game.FReklama = &farewell;
-    game.FEto = &about;
-    platform->OpenGameWindow(game, game.GameBox);
-    platform->RunMessageLoop();
+    RunGame(*platform);
   } catch (const std::exception& e) {
     platform->ShowMessage(e.what());
   } catch (...) {

@@ -2,7 +2,7 @@
 # Builds the fuzz targets with clang and libFuzzer (ASan + UBSan) and runs each
 # for a bounded time on a working copy of its seed corpus.
 #
-#   fuzz/run.sh [seconds per target] [target ...]      targets: levels record
+#   fuzz/run.sh [seconds per target] [target ...]      targets: levels record tape
 #
 # New inputs collect in build-fuzz/corpus/<target>/, crashes in
 # build-fuzz/crashes/<target>/. Extra libFuzzer flags: FUZZ_FLAGS="-jobs=2".
@@ -12,7 +12,7 @@ set -eu
 
 seconds=${1:-60}
 [ $# -gt 0 ] && shift
-targets=${*:-levels record}
+targets=${*:-levels record tape}
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build-fuzz

@@ -1,0 +1,22 @@
+#include "app/RunGame.h"
+
+#include "app/UTarvik.h"
+#include "screens/UEto.h"
+#include "screens/UFReklama.h"
+#include "screens/UOpcii.h"
+
+void RunGame(platform::Platform& platform, const std::function<void(TFGame&)>& ready) {
+  const Pictures& pictures = EmbeddedPictures();
+  TFGame game(platform, pictures);
+  platform.SetTimer(&game.Timer_Game);
+  game.FormCreate();
+  TFOpcii options;
+  TFReklama farewell(&pictures.Farewell);
+  TFEto about(platform);
+  game.FOpcii = &options;
+  game.FReklama = &farewell;
+  game.FEto = &about;
+  platform.OpenGameWindow(game, game.GameBox);
+  if (ready) ready(game);
+  platform.RunMessageLoop();
+}

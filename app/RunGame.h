@@ -1,0 +1,12 @@
+#pragma once
+// The game on a platform: the four windows, then the message loop.
+#include <functional>
+
+#include "platform/Platform.h"
+
+class TFGame;
+
+// Makes the game and its windows on `platform` and runs the message loop
+// until the game window closes. `ready` sees the game once its windows exist,
+// before the first tick. Errors reach the caller.
+void RunGame(platform::Platform& platform, const std::function<void(TFGame&)>& ready = {});

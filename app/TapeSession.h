@@ -1,0 +1,29 @@
+#pragma once
+// --record, --replay and --verify: a game run through a tape. The data files
+// are the current directory's, as always; a replay plays on copies of them in
+// a scratch folder, so the player's Rec.dat is never touched.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/Platform.h"
+#include "platform/Tape.h"
+
+class TFGame;
+
+// Exit statuses of a tape run besides 0.
+constexpr int ExitReplayFailed = 1;  // the game left the tape (a desync)
+constexpr int ExitBadTape = 2;       // a tape that cannot be played at all
+
+// The state a tape's checksums compare: score, energy, lives, level, the
+// screen, the hero's cell and offsets, and the generator's state.
+std::uint32_t GameChecksum(const TFGame& game);
+
+// Plays on `screen` as usual and writes the tape to `path` when the game ends.
+// Returns the exit status.
+int RecordGame(platform::Platform& screen, const std::string& path);
+// Reads and checks a whole tape file; on failure says why on stderr.
+std::optional<platform::Tape> LoadTapeFile(const std::string& path);
+// Plays `tape` back on `screen`, or unseen and unheard when it is nullptr,
+// prints the result and returns the exit status.
+int ReplayGame(const platform::Tape& tape, platform::Platform* screen, bool fast);

@@ -1,0 +1,115 @@
+#pragma once
+// Recording and replaying a game at the platform boundary. The recorder sits
+// in front of the real platform and writes down every answer the game gets
+// from outside; the player answers from the tape in its place. The game
+// cannot tell either from the plain platform.
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/Platform.h"
+#include "platform/Tape.h"
+
+namespace platform {
+
+// The game's state in one number, read beside the game after a tick.
+using StateChecksum = std::function<std::uint32_t()>;
+
+class RecordingPlatform : public Platform, private GameWindowEvents {
+ public:
+  RecordingPlatform(Platform& inner, Tape& tape) : inner_(inner), builder_(tape) {}
+  StateChecksum Checksum;
+
+  Size ScreenSize() override { return inner_.ScreenSize(); }
+  void OpenGameWindow(GameWindowEvents& events, const Rect& gameBox) override;
+  void Present(const Canvas& frame) override { inner_.Present(frame); }
+  void SetCursor(Cursor cursor) override { inner_.SetCursor(cursor); }
+  void CloseGameWindow() override { inner_.CloseGameWindow(); }
+  bool KeyDown(int vk) override;
+  void RunMessageLoop() override;
+  void ShowModal(Form& form) override;
+  void PlaySound(const std::string& path, bool sync) override { inner_.PlaySound(path, sync); }
+  void ShowMessage(const std::string& text) override { inner_.ShowMessage(text); }
+  void OpenUrl(const std::string& url) override { inner_.OpenUrl(url); }
+
+ private:
+  void GameBoxMouseMove(int x, int y) override;
+  void Im_FonMouseMove(int x, int y) override;
+  void GameBoxClick() override;
+
+  Platform& inner_;
+  TapeBuilder builder_;
+  GameWindowEvents* events_ = nullptr;
+};
+
+// Why a replay ended before its tape did: the game and the tape parted
+// (a desync), or the player pressed Escape.
+struct ReplayStopped : std::runtime_error {
+  ReplayStopped(std::uint32_t tick, bool byEscape, const std::string& why)
+      : std::runtime_error(why), Tick(tick), ByEscape(byEscape) {}
+  std::uint32_t Tick;  // ticks begun by then, the one under way included
+  bool ByEscape;
+};
+
+class ReplayPlatform : public Platform {
+ public:
+  // `screen` shows the replay and plays its sounds (nullptr: nothing is shown
+  // or heard). `fast`: no waiting between ticks and no sound. The tape must
+  // have passed DecodeTape.
+  ReplayPlatform(const Tape& tape, Platform* screen, bool fast);
+  StateChecksum Checksum;
+  // Called after every tick, with the game's state of that moment.
+  std::function<void()> AfterTick;
+  std::uint32_t TicksRun() const { return ticks_; }
+
+  Size ScreenSize() override { return screen_ ? screen_->ScreenSize() : Size{800, 600}; }
+  void OpenGameWindow(GameWindowEvents& events, const Rect& gameBox) override;
+  void Present(const Canvas& frame) override {
+    if (screen_) screen_->Present(frame);
+  }
+  void SetCursor(Cursor cursor) override {
+    if (screen_) screen_->SetCursor(cursor);
+  }
+  void CloseGameWindow() override { closed_ = true; }
+  bool KeyDown(int vk) override;
+  // Plays the tape to its end, unless the game ends first (a desync).
+  void RunMessageLoop() override;
+  // The window is not shown: the ticks that ran under it come from the tape,
+  // then its recorded values go into its controls.
+  void ShowModal(Form& form) override;
+  void PlaySound(const std::string& path, bool sync) override {
+    if (screen_ && !fast_) screen_->PlaySound(path, sync);
+  }
+  void ShowMessage(const std::string& text) override;
+  void OpenUrl(const std::string&) override {}
+
+ private:
+  // The key answers of the tick under way: a run's answers, or those of Keys
+  // events as a tick that shows windows reaches them.
+  struct TickAnswers {
+    const std::vector<std::uint8_t>* Answers = nullptr;
+    std::size_t Next = 0;
+    bool FromEvents = false;
+    bool Used() const { return !Answers || Next == Answers->size(); }
+  };
+  void RunTick(const std::vector<std::uint8_t>* answers);
+  void RunTicks(const TapeEvent& event);
+  void Pace();
+  [[noreturn]] void Desync(const std::string& why) const;
+  const TapeEvent* Peek() const { return next_ < tape_.Events.size() ? &tape_.Events[next_] : nullptr; }
+
+  const Tape& tape_;
+  Platform* screen_;
+  bool fast_;
+  GameWindowEvents* events_ = nullptr;
+  bool closed_ = false;
+  std::size_t next_ = 0;  // the next event of the tape
+  TickAnswers tick_;
+  std::uint32_t ticks_ = 0;  // ticks begun
+  std::chrono::steady_clock::time_point due_{};
+};
+
+}  // namespace platform

@@ -1,0 +1,23 @@
+# The game folder a recorded game is played in: the two levels beside this
+# file, the starting record and the sounds. Sourced.
+# make_fixture FOLDER LEVELC SOUND-FOLDER
+make_fixture() {
+  local folder=$1 levelc=$2 sounds=$3
+  local here
+  here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+  mkdir -p "$folder" &&
+    "$levelc" -o "$folder/Levels.dat" --record "$folder/Rec.dat" "$here"/levels/*.lvl >/dev/null &&
+    cp -r "$sounds" "$folder/Sound"
+}
+
+# The record in a Rec.dat as the replay reports it: "NAME, level N, score S".
+record_of() {
+  /usr/bin/python3 - "$1" <<'PY'
+import struct, sys
+data = open(sys.argv[1], 'rb').read()
+n = struct.unpack_from('<i', data, 0)[0]
+name = data[4:4 + n].rstrip(b'\0').decode('cp1251')
+level, score = struct.unpack_from('<2i', data, 4 + n)
+print(f"{name}, level {level + 1}, score {score}")
+PY
+}
