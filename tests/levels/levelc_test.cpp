@@ -46,11 +46,15 @@ const char* const SmallLevel =
     ".......\n"
     "\n"
     "creature b kind 4 right pace 2\n"
-    "solution R2 W5\n";
+    "solution R2 W5\n"
+    "solved-by hand\n"
+    "# idea:  a small room \n";
 
 TEST(LevelCompiler, WritesEveryCellColumnByColumnWithInvertedLiftAndStart) {
   Level level = ParseLevel("small.lvl", SmallLevel);
   Level other = ParseLevel("other.lvl", SmallLevel);
+  EXPECT_EQ(level.SolvedBy, "hand");
+  EXPECT_EQ(level.Idea, "a small room");
   other.At(5, 3).Tile = 'Z';
   const std::string bytes = levels::LevelsFileBytes({level, other});
 
@@ -128,6 +132,9 @@ TEST(LevelCompiler, NamesFileLineAndColumnOfEachFault) {
       {Edited("solution R2 W5", "solution speed 3: R2"), "x.lvl:17:16: speed must be 0, 1 or 2"},
       {Edited("things\n.......\n", "things\n"), "x.lvl:9:1: things has 4 rows, the map 5"},
       {Edited("title", "tittle"), "x.lvl:1:1: unknown keyword 'tittle'"},
+      {Edited("solved-by hand", "solved-by robot"), "x.lvl:18:11: expected: solved-by hand|search"},
+      {Edited("solved-by hand", "solved-by"), "x.lvl:18:1: expected: solved-by hand|search"},
+      {Edited("solved-by hand", "solved-by hand\nsolved-by search"), "x.lvl:19:1: a second solved-by line"},
   };
   for (const Case& c : cases) {
     try {

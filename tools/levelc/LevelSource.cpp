@@ -16,6 +16,8 @@ constexpr std::string_view PassableWalls = "G";  // looks like a wall, lets ever
 constexpr std::string_view SolidTiles = "Ss";
 constexpr char ExitTile = 'E';
 
+constexpr std::string_view IdeaComment = "# idea:";
+
 constexpr char NothingMark = '.';
 constexpr char StartMark = '@';
 constexpr char LiftMark = '=';
@@ -71,6 +73,11 @@ std::string TrimRight(std::string line) {
   return line;
 }
 
+std::string Trimmed(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  return first == std::string::npos ? "" : TrimRight(text.substr(first));
+}
+
 class Parser {
  public:
   Parser(const std::string& file, const std::string& text) : file_(file) {
@@ -83,6 +90,7 @@ class Parser {
     while (next_ < lines_.size()) {
       const int lineNo = int(next_) + 1;
       const std::string line = lines_[next_++];
+      if (line.rfind(IdeaComment, 0) == 0) level_.Idea = Trimmed(line.substr(IdeaComment.size()));
       if (line.empty() || line[0] == '#') continue;
       std::vector<Word> words = SplitWords(line);
       const std::string& key = words[0].Text;
@@ -96,6 +104,8 @@ class Parser {
         ReadCreature(lineNo, words);
       } else if (key == "solution") {
         ReadSolution(lineNo, line, words);
+      } else if (key == "solved-by") {
+        ReadSolvedBy(lineNo, words);
       } else {
         Fail(lineNo, words[0].Column, "unknown keyword '" + key + "'");
       }
@@ -204,6 +214,13 @@ class Parser {
       s.Moves += "\n" + lines_[next_++];
     ParseMoves(file_, s.Moves, s.Line, s.Column);
     level_.Solutions.push_back(s);
+  }
+
+  void ReadSolvedBy(int line, const std::vector<Word>& words) {
+    if (!level_.SolvedBy.empty()) Fail(line, 1, "a second solved-by line");
+    if (words.size() != 2 || (words[1].Text != "hand" && words[1].Text != "search"))
+      Fail(line, words.size() > 1 ? words[1].Column : 1, "expected: solved-by hand|search");
+    level_.SolvedBy = words[1].Text;
   }
 
   void Finish() {

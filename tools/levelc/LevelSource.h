@@ -2,6 +2,7 @@
 // A level as its source file under levels/ describes it. The format:
 //
 //   # comment lines start with '#'
+//   # idea: what the level teaches, in a few words (the levels' table shows it)
 //   title The wine cellar
 //   map                      tile characters, one row per line, all rows the same
 //   SSSSSSSSSS               width; here the map's top-left corner is (0, 0) (the
@@ -16,6 +17,7 @@
 //
 //   creature a kind 2 right pace 1
 //   solution R3 U W40 L2     moves for every speed; "solution speed 2: ..." for one
+//   solved-by hand           who found the solutions: hand or search
 #include <array>
 #include <stdexcept>
 #include <string>
@@ -56,6 +58,8 @@ struct Level {
   int StartX = 0, StartY = 0;
   int Lifts = 0, Pickups = 0, Creatures = 0;
   std::vector<SolutionText> Solutions;
+  std::string Idea;      // from the comment line "# idea: ..."
+  std::string SolvedBy;  // "hand", "search", or empty when the file does not say
 
   Cell& At(int x, int y) { return Cells[y * Grid + x]; }
   const Cell& At(int x, int y) const { return Cells[y * Grid + x]; }

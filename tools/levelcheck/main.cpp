@@ -1,25 +1,39 @@
 // levelcheck: proves that levels can be finished, with the real game code.
 //
 //   levelcheck levels/*.lvl                  replay every stored solution, level
-//                                            after level as one game, at each speed
+//                                            after level as one game, at each speed,
+//                                            and again entered with 40 energy; prove
+//                                            every pickup reachable without passing the
+//                                            exit, and no dead end in levels 01-20
 //   levelcheck --find 07 levels/*.lvl        search a way through the levels whose
 //                                            file name holds "07", entered with what
 //                                            the stored solutions before it leave
+//   levelcheck --table levels/README.md levels/*.lvl
+//                                            checks them and rewrites the levels' table
+//                                            between the file's two marker lines
+//   levelcheck --times levels/*.lvl          the play time of the whole game at each speed
+//
 //   options: --speed N (repeatable), --max-states N (default 200000),
-//            --max-waits N (waits in a row, default 200), --exact (every
+//            --max-waits N (waits in a row, default 200), --max-arrangements N
+//            (of hero and lifts for the dead-end proof, default 300000), --exact (every
 //            creature in the state, not only those near the hero), --guide W
 //            (best first, W times the distance left to the exit; for big levels)
 //
 // Prints one line per level and speed with the time it took.
 #include <chrono>
+#include <fstream>
 #include <iostream>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "tools/levelc/LevelSource.h"
 #include "tools/levelc/Solution.h"
+#include "tools/levelcheck/Checks.h"
 #include "tools/levelcheck/LevelRun.h"
 #include "tools/levelcheck/Search.h"
+#include "tools/levelcheck/Table.h"
 
 namespace {
 
@@ -29,64 +43,49 @@ double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-std::vector<levels::Move> StoredMoves(const levels::Level& level, int speed) {
-  const levels::SolutionText* s = level.SolutionFor(speed);
-  if (!s) return {};
-  return levels::ParseMoves(level.File, s->Moves, s->Line, s->Column);
+int Refused(const std::vector<levelcheck::LevelReport>& reports, std::ostream& out) {
+  int refused = 0;
+  for (const levelcheck::LevelReport& r : reports) refused += !r.Faults.empty();
+  out << (refused ? std::to_string(refused) + " level(s) refused\n" : "every level passes\n");
+  return refused;
 }
 
-enum class Outcome { Exit, Died, NoEnergy, Stopped };
-
-const char* Describe(Outcome o) {
-  switch (o) {
-    case Outcome::Exit: return "exit";
-    case Outcome::Died: return "DIED";
-    case Outcome::NoEnergy: return "OUT OF ENERGY";
-    case Outcome::Stopped: return "NOT AT THE EXIT";
-  }
-  return "";
+int Verify(const std::vector<levels::Level>& game, const std::vector<int>& speeds, long maxArrangements) {
+  const auto reports = levelcheck::CheckLevels(game, speeds, maxArrangements, std::cout);
+  std::cout << "whole game: " << levelcheck::PlayTimes(game) << "\n";
+  return Refused(reports, std::cout) == 0 ? 0 : 1;
 }
 
-// Holds the keys of `moves` tick by tick; the exit must come with the last tick.
-Outcome Replay(levelcheck::LevelRun& run, int index, const std::vector<levels::Move>& moves, int speed,
-               int& ticksPlayed) {
-  const std::vector<int> keys = levels::ExpandMoves(moves, speed);
-  const int lives = run.Game().Lives;
-  ticksPlayed = 0;
-  for (int key : keys) {
-    if (run.Game().CurrentLevel != index || run.Game().GameMode != ModePlay) return Outcome::Stopped;
-    run.Tick(key);
-    ++ticksPlayed;
-    if (run.Game().Lives < lives) return Outcome::Died;
-    if (run.Game().GameMode == ModeMenu) return Outcome::NoEnergy;
-  }
-  const TFGame& g = run.Game();
-  return g.CurrentLevel != index || g.GameMode == ModeOutro ? Outcome::Exit : Outcome::Stopped;
-}
-
-int Verify(const std::vector<levels::Level>& game, const std::vector<int>& speeds) {
-  int failures = 0;
-  for (int speed : speeds) {
-    levelcheck::LevelRun run(game);
-    levelcheck::Carried carried;
-    for (std::size_t k = 0; k < game.size(); ++k) {
-      const auto start = Clock::now();
-      run.Enter(int(k), speed, carried);
-      const std::vector<levels::Move> moves = StoredMoves(game[k], speed);
-      int ticks = 0;
-      const Outcome o = moves.empty() ? Outcome::Stopped : Replay(run, int(k), moves, speed, ticks);
-      const levelcheck::Carried after = run.CarriedNow();
-      std::cout << game[k].File << " speed " << speed << ": " << (moves.empty() ? "NO SOLUTION" : Describe(o))
-                << ", " << ticks << " ticks, energy " << carried.Energy << " -> " << after.Energy << ", "
-                << MillisecondsSince(start) << " ms\n";
-      if (o != Outcome::Exit) {
-        ++failures;
-        break;  // the levels after it start from a state the game never reaches
-      }
-      carried = after;
+// Rewrites the table between the markers of `document`; the check's lines go to
+// the error stream. The table is written even when a level is refused, which
+// then shows in it, and the exit status says so.
+int WriteTable(const std::vector<levels::Level>& game, long maxArrangements, const std::string& document) {
+  std::ostringstream log;
+  const auto reports = levelcheck::CheckLevels(game, {0, 1, 2}, maxArrangements, log);
+  for (std::size_t k = 0; k < game.size(); ++k)
+    for (const std::string& f : reports[k].Faults) std::cerr << game[k].File << ": " << f << "\n";
+  std::string text;
+  {
+    std::ifstream in(document, std::ios::binary);
+    if (!in) {
+      std::cerr << document << ": cannot open\n";
+      return 1;
     }
+    text.assign(std::istreambuf_iterator<char>(in), {});
   }
-  return failures == 0 ? 0 : 1;
+  try {
+    text = levelcheck::WithTable(text, levelcheck::LevelTable(game, reports));
+  } catch (const std::runtime_error& e) {
+    std::cerr << document << ": " << e.what() << "\n";
+    return 1;
+  }
+  std::ofstream out(document, std::ios::binary);
+  out << text;
+  if (!out) {
+    std::cerr << document << ": cannot write\n";
+    return 1;
+  }
+  return Refused(reports, std::cerr) == 0 ? 0 : 1;
 }
 
 int Find(const std::vector<levels::Level>& game, const std::string& pattern, const std::vector<int>& speeds,
@@ -110,18 +109,16 @@ int Find(const std::vector<levels::Level>& game, const std::string& pattern, con
         }
       }
       // The next level is entered with what the stored solution leaves.
-      run.Enter(int(k), speed, carried);
-      int ticks = 0;
-      const std::vector<levels::Move> moves = StoredMoves(game[k], speed);
-      if (moves.empty() || Replay(run, int(k), moves, speed, ticks) != Outcome::Exit) break;
-      carried = run.CarriedNow();
+      const levelcheck::Replayed stored = levelcheck::ReplayStored(run, game[k], int(k), speed, carried);
+      if (stored.How != levelcheck::Outcome::Exit) break;
+      carried = stored.After;
     }
   }
   return failures == 0 ? 0 : 1;
 }
 
 int Usage() {
-  std::cerr << "usage: levelcheck [--find PART-OF-NAME] [--speed N]... [--max-states N] [--max-waits N] [--exact] [--guide W]\n"
+  std::cerr << "usage: levelcheck [--table README.md | --times | --find PART-OF-NAME] [--speed N]... [--max-states N] [--max-waits N] [--max-arrangements N] [--exact] [--guide W]\n"
                "                  level.lvl ...\n";
   return 2;
 }
@@ -131,16 +128,24 @@ int Usage() {
 int main(int argc, char** argv) {
   std::vector<std::string> files;
   std::vector<int> speeds;
-  std::string find;
+  std::string find, table;
+  bool times = false;
   levelcheck::SearchLimits limits;
+  long maxArrangements = levelcheck::DefaultMaxArrangements;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--find" && i + 1 < argc) {
       find = argv[++i];
+    } else if (arg == "--table" && i + 1 < argc) {
+      table = argv[++i];
+    } else if (arg == "--times") {
+      times = true;
     } else if (arg == "--speed" && i + 1 < argc) {
       speeds.push_back(std::stoi(argv[++i]));
     } else if (arg == "--max-states" && i + 1 < argc) {
       limits.MaxStates = std::stol(argv[++i]);
+    } else if (arg == "--max-arrangements" && i + 1 < argc) {
+      maxArrangements = std::stol(argv[++i]);
     } else if (arg == "--max-waits" && i + 1 < argc) {
       limits.MaxWaits = std::stoi(argv[++i]);
     } else if (arg == "--guide" && i + 1 < argc) {
@@ -163,5 +168,10 @@ int main(int argc, char** argv) {
     std::cerr << e.what() << "\n";
     return 1;
   }
-  return find.empty() ? Verify(game, speeds) : Find(game, find, speeds, limits);
+  if (times) {
+    std::cout << levelcheck::PlayTimes(game) << "\n";
+    return 0;
+  }
+  if (!table.empty()) return WriteTable(game, maxArrangements, table);
+  return find.empty() ? Verify(game, speeds, maxArrangements) : Find(game, find, speeds, limits);
 }
