@@ -11,6 +11,7 @@ TARVIK_PACKAGES=(
   python3 python3-pil                                           # the sound and picture checks
   xvfb xdotool x11-utils imagemagick                            # the end-to-end test, screenshots
   clang                                                         # fuzzing
+  libpng-dev                                                    # levelview writes PNG pictures
 )
 
 tarvik_missing_packages() {

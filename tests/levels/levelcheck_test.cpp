@@ -44,10 +44,11 @@ const char* const Stranding =
     "\n"
     "solution L2\n";
 
-LevelReport Check(const std::string& file, const std::string& text) {
+LevelReport Check(const std::string& file, const std::string& text,
+                  long maxArrangements = levelcheck::DefaultMaxArrangements) {
   const std::vector<levels::Level> game{levels::ParseLevel(file, text)};
   std::ostringstream log;
-  return levelcheck::CheckLevels(game, {0, 1, 2}, levelcheck::DefaultMaxArrangements, log)[0];
+  return levelcheck::CheckLevels(game, {0, 1, 2}, maxArrangements, log)[0];
 }
 
 std::string Joined(const std::vector<std::string>& lines) {
@@ -93,6 +94,15 @@ TEST(LevelChecks, RefuseEachFaultAPlayerWouldMeet) {
     ASSERT_EQ(r.Notes.size(), c.notes.size()) << Joined(r.Notes);
     for (std::size_t i = 0; i < c.notes.size(); ++i) EXPECT_EQ(r.Notes[i], c.notes[i]);
   }
+}
+
+TEST(LevelChecks, ABudgetTooSmallProvesNoPickupAndNoDeadEnd) {
+  const LevelReport r = Check("05-budget.lvl", Corridor("@..$..E", "R6"), 2);
+  EXPECT_FALSE(r.Reach.Complete);
+  EXPECT_FALSE(r.Reach.FirstDeadEnd);
+  EXPECT_EQ(Joined(r.Faults),
+            "the pickup at (4,1) was not reached in 2 arrangements of hero and lifts\n"
+            "more than 2 arrangements of hero and lifts (--max-arrangements): dead ends not ruled out\n");
 }
 
 TEST(LevelChecks, MeasureTheSolutionAndItsEnergyMargin) {

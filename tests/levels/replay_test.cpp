@@ -47,8 +47,9 @@ std::string RecordBytes(const std::string& name, std::int32_t level, std::int32_
   return out;
 }
 
-// Movement does not depend on pixels: without pictures a tick draws nothing
-// and the whole game replays in seconds.
+// Movement does not depend on pixels: without pictures, and without a back
+// buffer to draw into and present, a tick draws nothing and the whole game
+// replays in seconds.
 const Pictures& NoPictures() {
   static const Pictures none;
   return none;
@@ -65,6 +66,7 @@ TEST_P(WholeGame, EveryLevelIsFinishedByItsSolutionThenTheEndingLeadsBackToTheMe
   dir.Write("Rec.dat", levels::StartingRecordBytes());
   TestGame t(NoPictures());
   t.Start();
+  t->BackBuffer.SetSize(0, 0);
   t->Speed = speed;
   t.Tick({VK_RETURN});  // the star starts on "new game"
   ASSERT_EQ(t->GameMode, ModePlay);

@@ -27,13 +27,13 @@ std::string DescribeDeadEnd(const ReachResult& r) {
 
 void ReachFaults(const levels::Level& level, LevelReport& report, long maxArrangements) {
   const ReachResult& r = report.Reach;
+  const std::string budget = std::to_string(maxArrangements) + " arrangements of hero and lifts";
   for (const MapCell& c : r.UnreachablePickups)
-    report.Faults.push_back("the pickup at " + Place(c) + " cannot be reached without passing the exit");
+    report.Faults.push_back("the pickup at " + Place(c) +
+                            (r.Complete ? " cannot be reached without passing the exit" : " was not reached in " + budget));
   const bool strict = LevelNumber(level.File) <= LastLevelWithoutDeadEnds;
   auto& deadEndList = strict ? report.Faults : report.Notes;
-  if (!r.Complete)
-    deadEndList.push_back("more than " + std::to_string(maxArrangements) +
-                          " arrangements of hero and lifts: dead ends not ruled out");
+  if (!r.Complete) deadEndList.push_back("more than " + budget + " (--max-arrangements): dead ends not ruled out");
   if (r.FirstDeadEnd) deadEndList.push_back("dead end: " + DescribeDeadEnd(r));
 }
 

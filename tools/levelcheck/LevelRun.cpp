@@ -32,15 +32,18 @@ fs::path MakeScratchFolder() {
 
 }  // namespace
 
-LevelRun::LevelRun(const std::vector<levels::Level>& levels)
+LevelRun::LevelRun(const std::vector<levels::Level>& levels, const Pictures& pictures)
     : folder_(MakeScratchFolder()), previous_(fs::current_path()),
-      game_(std::make_unique<TFGame>(platform_, blank_)) {
+      game_(std::make_unique<TFGame>(platform_, pictures)) {
   // The game reads its data files from the current folder.
   WriteBytes(folder_ / "Levels.dat", levels::LevelsFileBytes(levels));
   WriteBytes(folder_ / "Rec.dat", levels::StartingRecordBytes());
   fs::current_path(folder_);
   platform_.SetTimer(&game_->Timer_Game);
   game_->FormCreate();
+  // Nothing that moves looks at pixels: without a back buffer every drawing,
+  // the display's texts above all, clips to nothing and a tick is cheap.
+  game_->BackBuffer.SetSize(0, 0);
   platform::SeedRandomWith(1);
   if (game_->LevelCount != int(levels.size())) throw std::runtime_error("the game did not load the levels");
 }

@@ -1,6 +1,6 @@
 #pragma once
-// One level played by the real game code on the headless platform, without
-// pictures (nothing is drawn, so a tick is cheap), with the state of play saved
+// One level played by the real game code on the headless platform, drawing
+// nothing (no back buffer, so a tick is cheap), with the state of play saved
 // and restored so that a search can try a move and take it back.
 #include <cstdint>
 #include <filesystem>
@@ -45,8 +45,10 @@ struct Carried {
 
 class LevelRun {
  public:
-  // Loads the levels through the game's own loader, from a scratch folder.
-  explicit LevelRun(const std::vector<levels::Level>& levels);
+  // Loads the levels through the game's own loader, from a scratch folder. The
+  // game's pictures are `pictures` (none by default), for a caller that sizes
+  // the back buffer and draws with them.
+  explicit LevelRun(const std::vector<levels::Level>& levels, const Pictures& pictures = Pictures());
   ~LevelRun();
   LevelRun(const LevelRun&) = delete;
   LevelRun& operator=(const LevelRun&) = delete;
@@ -65,7 +67,6 @@ class LevelRun {
 
  private:
   std::filesystem::path folder_, previous_;
-  Pictures blank_;  // no pixels: every copy clips to nothing
   platform::HeadlessPlatform platform_;
   std::unique_ptr<TFGame> game_;
   // The collision layer of the level without its platforms: what a cell is once

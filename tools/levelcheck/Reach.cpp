@@ -92,6 +92,8 @@ ReachResult ExploreLevel(LevelRun& run, const levels::Level& level, int index, l
         result.UnreachablePickups.push_back({x, y});
 
   // Back from the arrangements next to the exit: what is left has no way out.
+  // Without every arrangement seen, what is left may only be unexplored.
+  if (!result.Complete) return result;
   std::vector<bool> wayOut(exitNext);
   std::vector<int> open;
   for (std::size_t n = 0; n < states.size(); ++n)

@@ -26,6 +26,7 @@ struct ReachResult {
   bool Complete = true;  // false: the budget ran out before every arrangement was seen
   long States = 0;
   std::vector<MapCell> UnreachablePickups;
+  // Only when Complete:
   std::optional<DeadEnd> FirstDeadEnd;  // the one the fewest moves from the start
   long DeadEnds = 0;                    // arrangements with no way out
 };

@@ -186,6 +186,8 @@ SearchResult FindSolution(LevelRun& run, int index, int speed, const Carried& ca
           goalDepth = nodes[std::size_t(current)].Depth + 1;
           result.Moves = PathTo(nodes, current, action, ticks);
         }
+        // The exit set up the next level, whose tiles and counts a restore does not undo.
+        run.Enter(index, speed, carried);
         continue;
       }
       PlayState next = run.Save();
