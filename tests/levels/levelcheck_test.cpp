@@ -3,6 +3,8 @@
 // dead end in the first twenty levels; and lets a clean level pass.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -79,6 +81,12 @@ TEST(LevelChecks, RefuseEachFaultAPlayerWouldMeet) {
         "speed 1, entered with 40 energy: NOT AT THE EXIT", "speed 2: NOT AT THE EXIT",
         "speed 2, entered with 40 energy: NOT AT THE EXIT"},
        {}},
+      // A life taken, then lost to the beetle: the lives are back to what they
+      // were on entry, but the hero died on the way.
+      {"03-life-then-death.lvl", Corridor("@^...b..E", "R8") + "creature b kind 1 left pace 2\n",
+       {"speed 0: DIED", "speed 0, entered with 40 energy: DIED", "speed 1: DIED",
+        "speed 1, entered with 40 energy: DIED", "speed 2: DIED", "speed 2, entered with 40 energy: DIED"},
+       {}},
       {"05-stranding.lvl", Stranding,
        {"dead end: 2 arrangement(s) with no way to the exit, the nearest with the hero at (4,1)"}, {}},
       // From level 21 on a dead end is allowed and only reported.
@@ -115,6 +123,22 @@ TEST(LevelChecks, MeasureTheSolutionAndItsEnergyMargin) {
   EXPECT_EQ(r.InGame[0]->After.Score, 30 + 600);  // the last level's exit: 600
   EXPECT_EQ(r.FromEntry[2]->LowestEnergy, 34);
   EXPECT_EQ(r.Reach.States, 6);
+}
+
+// The game's own levels: each passes every check (the solutions, entry with 40
+// energy, every pickup reachable, no dead end in the first twenty), and there
+// are thirty of them at least.
+TEST(LevelChecks, TheGamesLevelsPassEveryCheck) {
+  std::vector<std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(TARVIK_LEVELS_DIR))
+    if (entry.path().extension() == ".lvl") files.push_back(entry.path().string());
+  std::sort(files.begin(), files.end());
+  ASSERT_GE(files.size(), 30u);
+  std::vector<levels::Level> game;
+  for (const std::string& file : files) game.push_back(levels::LoadLevelFile(file));
+  std::ostringstream log;
+  const auto reports = levelcheck::CheckLevels(game, {0, 1, 2}, levelcheck::DefaultMaxArrangements, log);
+  for (std::size_t i = 0; i < game.size(); ++i) EXPECT_EQ(Joined(reports[i].Faults), "") << game[i].File;
 }
 
 TEST(LevelChecks, LevelNumberIsTheStartOfTheFileName) {

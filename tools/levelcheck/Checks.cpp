@@ -63,7 +63,7 @@ Replayed ReplayStored(LevelRun& run, const levels::Level& level, int index, int 
   const std::vector<levels::Move> moves = StoredMoves(level, speed);
   if (moves.empty()) return r;
   const TFGame& g = run.Game();
-  const int lives = g.Lives;
+  int lives = g.Lives;  // as of the tick before: a life taken raises it, a death lowers it
   r.How = Outcome::Stopped;
   for (int key : levels::ExpandMoves(moves, speed)) {
     if (g.CurrentLevel != index || g.GameMode != ModePlay) return r;  // the exit came early
@@ -74,6 +74,7 @@ Replayed ReplayStored(LevelRun& run, const levels::Level& level, int index, int 
       r.How = Outcome::Died;
       return r;
     }
+    lives = g.Lives;
     if (g.GameMode == ModeMenu) {
       r.How = Outcome::NoEnergy;
       return r;

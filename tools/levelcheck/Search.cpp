@@ -171,15 +171,17 @@ SearchResult FindSolution(LevelRun& run, int index, int speed, const Carried& ca
       if (waits > limits.MaxWaits) continue;
       if (action == 'W' && limits.NearOnly && !AnyCreatureNear(nodes[std::size_t(current)].State)) continue;
       run.Restore(nodes[std::size_t(current)].State);
-      const std::int32_t lives = run.Game().Lives;
+      // Lives are followed tick by tick: a life taken must not hide a death after it.
+      std::int32_t lives = run.Game().Lives;
       if (!run.Tick(KeyOf(action))) continue;
-      bool alive = true;
+      bool alive = run.Game().Lives >= lives;
       for (int t = 1; t < ticks && alive; ++t) {
+        lives = run.Game().Lives;
         run.Tick(0);
         alive = run.Game().Lives >= lives;
       }
       const TFGame& g = run.Game();
-      if (!alive || g.Lives < lives || g.GameMode == ModeMenu) continue;  // a death, or out of energy
+      if (!alive || g.GameMode == ModeMenu) continue;  // a death, or out of energy
       if (g.CurrentLevel != index || g.GameMode == ModeOutro) {  // the exit; after the last one, the ending
         if (g.Player.Energy > goalEnergy) {
           goalEnergy = g.Player.Energy;
