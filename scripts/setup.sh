@@ -8,9 +8,9 @@ TARVIK_PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libfontconfig-dev  # window, text, sound, fonts
   libgtest-dev libbenchmark-dev                                 # tests and benchmarks
   fonts-comfortaa fonts-dejavu-core                             # fonts that cover Russian
-  python3 python3-pil                                           # the sound and picture checks
-  xvfb xdotool x11-utils imagemagick                            # the end-to-end test, screenshots
-  clang                                                         # fuzzing
+  python3 python3-pil python3-numpy                             # the sound and picture checks
+  xvfb xdotool x11-utils x11-xkb-utils xkb-data imagemagick     # the end-to-end test, screenshots
+  clang libclang-rt-dev llvm                                    # fuzzing: libFuzzer, sanitizers, symbolizer
 )
 
 tarvik_missing_packages() {
