@@ -84,3 +84,45 @@ TEST(StartUpFiles, ADamagedRecordFileStillStartsTheGame) {
   EXPECT_TRUE(t.Platform.Messages.empty());
   EXPECT_TRUE(t->Timer_Game.Enabled);
 }
+
+// A game that never started has no levels or no record to act on: a click on
+// any menu item, wherever the pointer went, leaves the black window as it is.
+TEST(StartUpFiles, WithoutAStartTheMouseDoesNothing) {
+  const std::string levels = LevelFile({SmallLevel()});
+  const std::string record = RecordFile("Bob", 1, 500);
+  const struct {
+    const char* What;
+    const std::string* Levels;
+    const std::string* Record;
+  } starts[] = {
+      {"Levels.dat missing", nullptr, &record},
+      {"Rec.dat missing", &levels, nullptr},
+      {"both missing", nullptr, nullptr},
+  };
+  const struct {
+    const char* Item;
+    int X, Y;
+  } items[] = {{"new game", 100, 60}, {"options", 100, 110}, {"about", 100, 160}, {"exit", 100, 210}};
+  for (const auto& start : starts)
+    for (const auto& item : items) {
+      SCOPED_TRACE(testing::Message() << start.What << ", click on " << item.Item);
+      ScratchDir dir;
+      if (start.Levels) dir.Write("Levels.dat", *start.Levels);
+      if (start.Record) dir.Write("Rec.dat", *start.Record);
+      TestGame t;
+      t.Start();
+      const std::vector<std::string> messages = t.Platform.Messages;
+      t->Im_FonMouseMove(5, 5);
+      t->GameBoxMouseMove(item.X, item.Y);
+      t->GameBoxClick();
+      EXPECT_EQ(t->MouseX, 0);
+      EXPECT_EQ(t->MouseY, 0);
+      EXPECT_EQ(t->GameMode, ModeMenu);
+      EXPECT_TRUE(t.Platform.Modals.empty());
+      EXPECT_TRUE(t.Platform.Sounds.empty());
+      EXPECT_FALSE(t.Platform.GameWindowClosed);
+      EXPECT_FALSE(t->Timer_Game.Enabled);
+      EXPECT_EQ(t.Platform.Messages, messages);
+      EXPECT_EQ(t.Platform.Presents, 0);
+    }
+}
