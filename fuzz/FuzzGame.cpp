@@ -5,11 +5,15 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 
 #include "app/UTarvik.h"
 #include "platform/Headless.h"
+#include "screens/UEto.h"
+#include "screens/UFReklama.h"
+#include "screens/UOpcii.h"
 
 namespace fuzz {
 
@@ -17,9 +21,13 @@ namespace {
 
 struct Instance {
   platform::HeadlessPlatform Platform;
-  // Empty pictures: the loaders and the set-up never draw.
+  // Empty pictures: drawing has nothing to copy, the rules run all the same.
   Pictures NoPictures;
   std::unique_ptr<TFGame> Game;
+  std::optional<TFGame> Fresh;
+  TFOpcii Options;
+  TFReklama Farewell{&NoPictures.Farewell};
+  TFEto About{Platform};
   std::filesystem::path Folder;
 
   Instance() {
@@ -28,6 +36,13 @@ struct Instance {
     Folder = folder;
     std::filesystem::current_path(Folder);
     Game = std::make_unique<TFGame>(Platform, NoPictures);
+  }
+
+  // Only the newest input's record: the logs would grow without end.
+  void ClearLogs() {
+    Platform.Messages.clear();
+    Platform.Sounds.clear();
+    Platform.Modals.clear();
   }
   ~Instance() {
     std::error_code ignored;
@@ -44,8 +59,20 @@ Instance& TheInstance() {
 
 TFGame& Game() {
   Instance& instance = TheInstance();
-  instance.Platform.Messages.clear();
+  instance.ClearLogs();
   return *instance.Game;
+}
+
+TFGame& FreshGame() {
+  Instance& instance = TheInstance();
+  instance.ClearLogs();
+  instance.Fresh.reset();
+  TFGame& game = instance.Fresh.emplace(instance.Platform, instance.NoPictures);
+  game.FOpcii = &instance.Options;
+  game.FReklama = &instance.Farewell;
+  game.FEto = &instance.About;
+  instance.Platform.SetTimer(&game.Timer_Game);
+  return game;
 }
 
 platform::HeadlessPlatform& Platform() { return TheInstance().Platform; }

@@ -34,9 +34,9 @@ for target in $targets; do
   crashes=$build/crashes/$target
   mkdir -p "$corpus" "$crashes"
   cp -n "$root/fuzz/corpus/$target/"* "$corpus/" 2>/dev/null || true
-  # A level input needs room for one whole level (8 + 12 + 8100 * 25 bytes).
+  # A level input is a short script of edits and keys; a record input a whole file.
   case $target in
-    levels) max_len=210000 ;;
+    levels) max_len=512 ;;
     *) max_len=4096 ;;
   esac
   echo "== fuzz_$target for ${seconds}s"
