@@ -78,6 +78,7 @@ TFGame& FreshGame() {
 platform::HeadlessPlatform& Platform() { return TheInstance().Platform; }
 
 void WriteFile(const std::string& name, const std::uint8_t* data, std::size_t size) {
+  TheInstance();  // into the scratch folder first
   std::ofstream out(name, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(data), std::streamsize(size));
   Require(bool(out.flush()), "cannot write the input file");
