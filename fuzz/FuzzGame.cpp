@@ -14,6 +14,9 @@
 #include "screens/UEto.h"
 #include "screens/UFReklama.h"
 #include "screens/UOpcii.h"
+#include "screens/UEto.h"
+#include "screens/UFReklama.h"
+#include "screens/UOpcii.h"
 
 namespace fuzz {
 
@@ -36,6 +39,10 @@ struct Instance {
     Folder = folder;
     std::filesystem::current_path(Folder);
     Game = std::make_unique<TFGame>(Platform, NoPictures);
+    Game->FOpcii = &Options;
+    Game->FReklama = &Farewell;
+    Game->FEto = &About;
+    Platform.SetTimer(&Game->Timer_Game);
   }
 
   // Only the newest input's record: the logs would grow without end.

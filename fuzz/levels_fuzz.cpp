@@ -1,7 +1,7 @@
 // The level file, structure-aware: a small input is a script of edits to a
 // sound "Levels.dat" (header fields, chosen cells' fields, a run of cells,
 // raw bytes, a cut) and of keys to hold. The edited file goes through the
-// real start-up and its loader; every level it holds is set up the normal way
+// real loaders of the start-up; every level it holds is set up the normal way
 // and after a death, and then a new game plays the held keys tick by tick.
 //
 // Script, one command after another (integers little-endian, missing bytes 0):
@@ -23,6 +23,7 @@
 #include "app/UTarvik.h"
 #include "data/LevelFile.h"
 #include "data/LevelSetUp.h"
+#include "data/RecordFile.h"
 #include "data/LittleEndian.h"
 #include "fuzz/FuzzGame.h"
 #include "platform/Headless.h"
@@ -30,7 +31,6 @@
 #include "platform/Random.h"
 #include "play/Enemies.h"
 #include "play/Rules.h"
-#include "play/View.h"
 #include "screens/Menu.h"
 #include "tests/support/LevelBuilder.h"
 
@@ -70,6 +70,10 @@ const std::string& SoundFile(bool twoLevels) {
   static const std::string one = LevelFile({PlayableLevel(0)});
   static const std::string two = LevelFile({PlayableLevel(0), PlayableLevel(1)});
   return twoLevels ? two : one;
+}
+
+void WriteFile(const char* name, const std::string& bytes) {
+  fuzz::WriteFile(name, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
 }
 
 class Script {
@@ -185,34 +189,48 @@ void Play(TFGame& game, const std::vector<HeldKeys>& keys) {
   fuzz::Require(game.CurrentLevel >= 0 && game.CurrentLevel <= game.LevelCount, "level past the store");
 }
 
+// One game for the whole run, started once: fresh memory costs more than the
+// rest of an input, and a run of the real game also plays game after game in
+// one window. Each input loads its files with the start-up's loaders and
+// plays a new game; what carries over from input to input is what carries
+// over from game to game (the slots past a level's counts, the menu and the
+// ending), and the pause, which a new game would keep, is lifted.
+TFGame& StartedGame() {
+  [[maybe_unused]] static TFGame& started = []() -> TFGame& {
+    WriteFile("Levels.dat", SoundFile(false));
+    WriteFile("Rec.dat", StartRecord);
+    TFGame& game = fuzz::Game();
+    game.FormCreate();
+    fuzz::Require(game.Timer_Game.Enabled, "the sound files do not start the game");
+    // Every tick clears and draws the whole frame; the rules are what is
+    // fuzzed here, and a frame without pixels keeps each tick cheap.
+    game.BackBuffer.SetSize(0, 0);
+    return game;
+  }();
+  return fuzz::Game();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Script script(data, size);
-  std::string file = SoundFile(script.Byte() % 2 == 1);
+  static std::string file;  // its memory serves every input
+  file = SoundFile(script.Byte() % 2 == 1);
   const std::vector<HeldKeys> keys = Edit(script, file);
-  fuzz::WriteFile("Levels.dat", reinterpret_cast<const std::uint8_t*>(file.data()), file.size());
-  fuzz::WriteFile("Rec.dat", reinterpret_cast<const std::uint8_t*>(StartRecord.data()), StartRecord.size());
-
-  // The real start-up: the pictures' cells, the level file, the record.
-  TFGame& game = fuzz::FreshGame();
-  game.FormCreate();
-  SeedRandomWith(1);
-  if (!game.Timer_Game.Enabled) {
-    fuzz::Require(game.LevelCount == 0 && game.LevelStore.empty(), "a refused file left levels behind");
+  TFGame& game = StartedGame();
+  WriteFile("Levels.dat", file);
+  WriteFile("Rec.dat", StartRecord);
+  const std::int32_t countBefore = game.LevelCount;
+  if (!LoadLevels(game)) {
+    fuzz::Require(game.LevelCount == countBefore, "a refused file changed the store");
     return 0;
   }
+  fuzz::Require(LoadRecord(game), "the record file was refused");
+  SeedRandomWith(1);
   fuzz::Require(game.LevelCount >= 1 && game.LevelCount <= MaxLevels, "level count outside the store");
   fuzz::Require(game.LevelStore.size() == std::size_t(game.LevelCount), "store size differs from the count");
   fuzz::Require(file.size() >= FileHeaderSize + std::size_t(game.LevelCount) * LevelRecordSize,
                 "more levels than the file holds");
-  // Every tick clears and draws the whole frame; the rules are what is
-  // fuzzed here, and a frame without pixels keeps each tick cheap. The display
-  // frame's runs depend on its picture alone, which stays where it was: the
-  // first game finds them, the others take them over.
-  game.BackBuffer.SetSize(0, 0);
-  static MaskedRuns overlayRuns;
-  game.FrameOverlayRuns = overlayRuns;
 
   for (int k = 0; k < game.LevelCount; ++k) {
     game.CurrentLevel = k;
@@ -221,8 +239,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       CheckLevelState(game);
     }
   }
+  game.Paused = 0;
   Play(game, keys);
   CheckLevelState(game);
-  overlayRuns = game.FrameOverlayRuns;
   return 0;
 }
