@@ -1,11 +1,14 @@
 #include "fuzz/FuzzGame.h"
 
+#include <fcntl.h>
+#include <malloc.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <limits>
 #include <memory>
-#include <optional>
 #include <string>
 #include <system_error>
 
@@ -27,13 +30,17 @@ struct Instance {
   // Empty pictures: drawing has nothing to copy, the rules run all the same.
   Pictures NoPictures;
   std::unique_ptr<TFGame> Game;
-  std::optional<TFGame> Fresh;
+  // The windows the tick shows.
   TFOpcii Options;
   TFReklama Farewell{&NoPictures.Farewell};
   TFEto About{Platform};
   std::filesystem::path Folder;
 
   Instance() {
+    // Fresh memory is dear on some machines (a page fault can cost tens of
+    // microseconds): keep what an input frees for the next one.
+    ::mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    ::mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
     std::string folder = (std::filesystem::temp_directory_path() / "tarvik-fuzz-XXXXXX").string();
     Require(::mkdtemp(folder.data()) != nullptr, "cannot make a scratch folder");
     Folder = folder;
@@ -44,16 +51,16 @@ struct Instance {
     Game->FEto = &About;
     Platform.SetTimer(&Game->Timer_Game);
   }
+  ~Instance() {
+    std::error_code ignored;
+    std::filesystem::remove_all(Folder, ignored);
+  }
 
   // Only the newest input's record: the logs would grow without end.
   void ClearLogs() {
     Platform.Messages.clear();
     Platform.Sounds.clear();
     Platform.Modals.clear();
-  }
-  ~Instance() {
-    std::error_code ignored;
-    std::filesystem::remove_all(Folder, ignored);
   }
 };
 
@@ -70,25 +77,17 @@ TFGame& Game() {
   return *instance.Game;
 }
 
-TFGame& FreshGame() {
-  Instance& instance = TheInstance();
-  instance.ClearLogs();
-  instance.Fresh.reset();
-  TFGame& game = instance.Fresh.emplace(instance.Platform, instance.NoPictures);
-  game.FOpcii = &instance.Options;
-  game.FReklama = &instance.Farewell;
-  game.FEto = &instance.About;
-  instance.Platform.SetTimer(&game.Timer_Game);
-  return game;
-}
-
 platform::HeadlessPlatform& Platform() { return TheInstance().Platform; }
 
+// Written over the old bytes and cut to size, rather than emptied first: the
+// file keeps its pages from input to input.
 void WriteFile(const std::string& name, const std::uint8_t* data, std::size_t size) {
   TheInstance();  // into the scratch folder first
-  std::ofstream out(name, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(data), std::streamsize(size));
-  Require(bool(out.flush()), "cannot write the input file");
+  const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT, 0644);
+  Require(fd >= 0, "cannot open the input file");
+  const bool written = ::pwrite(fd, data, size, 0) == ssize_t(size) && ::ftruncate(fd, off_t(size)) == 0;
+  ::close(fd);
+  Require(written, "cannot write the input file");
 }
 
 void Require(bool holds, const char* what) {

@@ -1,6 +1,6 @@
 #pragma once
-// What every fuzz target shares: games over the headless platform, living in a
-// scratch folder of their own, so the loaders read real files.
+// What every fuzz target shares: one game over the headless platform, living
+// in a scratch folder of their own, so the loaders read real files.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -12,14 +12,11 @@ class HeadlessPlatform;
 
 namespace fuzz {
 
-// One game for the whole run, made on first use; the current directory is its
-// scratch folder until the program ends. Each call starts an input: what the
-// platform recorded for the last one is dropped.
+// One game for the whole run, made on first use, with the windows the tick
+// shows; the current directory is its scratch folder until the program ends.
+// Each call starts an input: what the platform recorded for the last one is
+// dropped.
 TFGame& Game();
-// A newly made game for one input, in the same folder, with the dialogs the
-// tick shows: nothing an earlier input did can reach it. It is made in the
-// place of the previous one, so its pictures keep their addresses.
-TFGame& FreshGame();
 platform::HeadlessPlatform& Platform();
 // Replaces the file `name` of the scratch folder with the bytes.
 void WriteFile(const std::string& name, const std::uint8_t* data, std::size_t size);

@@ -1,8 +1,8 @@
 // The level file, structure-aware: a small input is a script of edits to a
 // sound "Levels.dat" (header fields, chosen cells' fields, a run of cells,
 // raw bytes, a cut) and of keys to hold. The edited file goes through the
-// real loaders of the start-up; every level it holds is set up the normal way
-// and after a death, and then a new game plays the held keys tick by tick.
+// real loaders of the start-up, and a new game plays the held keys tick by
+// tick; the script may also ask for every level to be set up first.
 //
 // Script, one command after another (integers little-endian, missing bytes 0):
 //   0 which:u8 value:i32                 file header: 0 the unused value, 1 the level count
@@ -12,7 +12,8 @@
 //   4 offset:i32 value:i32               four raw bytes anywhere in the file
 //   5 length:i32                         cut the file short
 //   6 ticks:u8 keys:u8                   hold keys (bits below) for 1 + ticks % 16 ticks
-// The first byte picks the sound file: even one level, odd two.
+// The first byte: bit 0 picks the sound file (one level or two); with bit 1
+// every level is also set up, the normal way and after a death, before play.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -214,8 +215,10 @@ TFGame& StartedGame() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Script script(data, size);
+  const std::uint8_t choice = script.Byte();
+  const bool setUpEvery = choice & 2;
   static std::string file;  // its memory serves every input
-  file = SoundFile(script.Byte() % 2 == 1);
+  file = SoundFile(choice & 1);
   const std::vector<HeldKeys> keys = Edit(script, file);
   TFGame& game = StartedGame();
   WriteFile("Levels.dat", file);
@@ -232,10 +235,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::Require(file.size() >= FileHeaderSize + std::size_t(game.LevelCount) * LevelRecordSize,
                 "more levels than the file holds");
 
-  for (int k = 0; k < game.LevelCount; ++k) {
-    game.CurrentLevel = k;
-    for (std::uint8_t afterDeath : {0, 1}) {
-      SetUpLevel(game, afterDeath);
+  if (setUpEvery) {
+    for (int k = 0; k < game.LevelCount; ++k) {
+      game.CurrentLevel = k;
+      SetUpLevel(game, 0);
+      SetUpLevel(game, 1);
       CheckLevelState(game);
     }
   }

@@ -20,7 +20,8 @@ def le32(value):
 FILE_HEADER, LEVEL_HEADER, CELL, CELLS, RAW, CUT, KEYS = range(7)
 TILE, KIND, DIRECTION, PACE, PICKUP, LIFT, START = range(7)
 RIGHT, LEFT, UP, DOWN, PAUSE, SKIP, ESCAPE, ENTER = (1 << bit for bit in range(8))
-ONE_LEVEL, TWO_LEVELS = b"\x00", b"\x01"
+# The first byte: one or two levels, and whether every level is set up before play.
+ONE_LEVEL, TWO_LEVELS, ONE_SET_UP, TWO_SET_UP = b"\x00", b"\x01", b"\x02", b"\x03"
 LEVEL_SIZE = 12 + GRID * GRID * 25
 
 
@@ -66,6 +67,7 @@ def main():
     levels = {
         "one_level": ONE_LEVEL,
         "two_levels": TWO_LEVELS,
+        "two_levels_set_up": TWO_SET_UP,
         # Along the upper floor, down a lift, along the lower one.
         "walk_and_ride": ONE_LEVEL + keys(40, RIGHT) + keys(20, DOWN) + keys(30, LEFT),
         "walk_into_a_creature": ONE_LEVEL + keys(90, RIGHT),
@@ -74,9 +76,9 @@ def main():
         "skip_to_the_end": TWO_LEVELS + keys(3, SKIP) + keys(40, 0) + keys(1, ESCAPE),
         # More lifts, pickups and creatures than there are slots, and header
         # counts beyond them.
-        "crowded_level": ONE_LEVEL + cells(0, 0, 0, 2, 89, LIFT, 0) + cells(0, 0, 0, 2, 89, KIND, 1)
+        "crowded_level": ONE_SET_UP + cells(0, 0, 0, 2, 89, LIFT, 0) + cells(0, 0, 0, 2, 89, KIND, 1)
         + cells(0, 0, 0, 2, 89, PICKUP, 2) + level_header(0, 1, 999) + level_header(0, 2, -7) + keys(8, RIGHT),
-        "odd_pickup_codes": ONE_LEVEL + b"".join(cell(0, 43 + i, 42, PICKUP, code) for i, code in
+        "odd_pickup_codes": ONE_SET_UP + b"".join(cell(0, 43 + i, 42, PICKUP, code) for i, code in
                                                  enumerate([5, 83, 1280, 2**31 - 21, 2**31 - 1])) + keys(40, RIGHT),
         "odd_creatures": ONE_LEVEL + cell(0, 45, 42, KIND, 2**31 - 1) + cell(0, 45, 42, PACE, -3)
         + cell(0, 47, 42, KIND, 99) + cell(0, 47, 42, PACE, 2**31 - 1) + keys(40, RIGHT),
@@ -93,7 +95,7 @@ def main():
         "header_only": ONE_LEVEL + cut(8),
         "cut_in_a_cell": ONE_LEVEL + cut(8 + 12 + 25 * 7 + 3),
         "cut_in_the_second_level": TWO_LEVELS + cut(8 + LEVEL_SIZE + 100),
-        "raw_bytes": TWO_LEVELS + raw(8 + 12 + 25 * 4000 + 1, -1) + raw(8 + LEVEL_SIZE + 4, 2**31 - 1)
+        "raw_bytes": TWO_SET_UP + raw(8 + 12 + 25 * 4000 + 1, -1) + raw(8 + LEVEL_SIZE + 4, 2**31 - 1)
         + keys(5, SKIP),
     }
     records = {
