@@ -18,14 +18,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "app/UTarvik.h"
 #include "data/LevelFile.h"
 #include "data/LevelSetUp.h"
-#include "data/RecordFile.h"
 #include "data/LittleEndian.h"
+#include "data/RecordFile.h"
 #include "fuzz/FuzzGame.h"
 #include "platform/Headless.h"
 #include "platform/Keys.h"
@@ -42,7 +43,7 @@ using namespace platform;
 constexpr int MaxTicks = 96;  // per input: enough to walk, ride, pick up and die
 constexpr int FileHeaderSize = 8, LevelHeaderSize = 12;
 constexpr int CellFieldAt[] = {0, 1, 5, 9, 13, 17, 21};  // tile, kind, direction, pace, pickup, lift, start
-constexpr int CellFields = 7;
+constexpr int CellFields = int(std::size(CellFieldAt));
 
 // The keys of one bit each; bit 5 holds F1 with F3, the level skip.
 constexpr int KeyBits[] = {VK_RIGHT, VK_LEFT, VK_UP, VK_DOWN, VK_P, VK_F1, VK_ESCAPE, VK_RETURN};

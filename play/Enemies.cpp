@@ -154,7 +154,7 @@ void EnemyPass(TFGame& game) {
     Enemy& e = game.Enemies[i];
     if (e.Visible) {
       e.Visible = false;
-      const int x = e.ScreenX + e.OffsetX, y = e.ScreenY;
+      const int x = Wrapped(std::int64_t(e.ScreenX) + e.OffsetX), y = e.ScreenY;
       DrawEnemy(e, game.BackBuffer, x, y);
       ContactRule(game, e, x, y);
     }
