@@ -95,8 +95,9 @@ def main():
         "header_only": ONE_LEVEL + cut(8),
         "cut_in_a_cell": ONE_LEVEL + cut(8 + 12 + 25 * 7 + 3),
         "cut_in_the_second_level": TWO_LEVELS + cut(8 + LEVEL_SIZE + 100),
-        # Found by the fuzzer: a creature whose offset stays near the top of
-        # the 32-bit range while it is in view.
+        # Found by the fuzzer, after earlier inputs had left creatures in the
+        # slots past the level's count: a creature whose offset stays near the
+        # top of the 32-bit range while it is in view.
         "huge_creature_offset": bytes.fromhex("00060f01060f01060701060f0806350308060f0206dadad8dadadadadadadadadadadadadadadadadadadadadadadadadadadada0d04"),
         "raw_bytes": TWO_SET_UP + raw(8 + 12 + 25 * 4000 + 1, -1) + raw(8 + LEVEL_SIZE + 4, 2**31 - 1)
         + keys(5, SKIP),
