@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Checks that scripts/setup.sh names every Debian package the build, the tests
 and the tools use, the way a fresh machine would miss one: the module of every
-import in our Python code, the commands the test scripts call and libFuzzer's
-library must each come from a listed package or from one that a listed package
-depends on directly.
+import in our Python code, the commands the scripts call, the font files and
+libFuzzer's library must each come from a listed package or from one that a
+listed package depends on directly.
 
     check_packages.py REPO_ROOT
 """
@@ -35,10 +35,11 @@ def direct_dependencies(package):
     out = subprocess.run(["dpkg-query", "-W", "-f=${Depends}", package],
                          capture_output=True, text=True).stdout
     names = set()
-    for alternatives in out.split(","):
-        for dep in alternatives.split("|"):
-            names.add(dep.split()[0].split(":")[0] if dep.split() else "")
-    return names - {""}
+    for dep in out.replace("|", ",").split(","):
+        words = dep.split()  # name[:arch] [(version)]
+        if words:
+            names.add(words[0].split(":")[0])
+    return names
 
 
 def owner(path):
