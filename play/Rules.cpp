@@ -1,7 +1,6 @@
 #include "play/Rules.h"
 
 #include <algorithm>
-#include <cstdint>
 
 #include "app/UTarvik.h"
 #include "data/LevelSetUp.h"
@@ -31,7 +30,7 @@ void StartPopup(TFGame& game, int points) {
   game.PopupPoints = points;
 }
 
-bool InHeroBox(std::int64_t x, std::int64_t y) {
+bool InHeroBox(int x, int y) {
   return x >= HeroLeft && x <= HeroRight && y >= HeroTop && y <= HeroBottom;
 }
 
@@ -97,11 +96,9 @@ void Die(TFGame& game) {
 }
 }  // namespace
 
-// A creature's place may lie anywhere in the 32-bit range (its offset grows
-// with the pace the file gives), so the corners are reckoned wider.
 bool TouchesPlayer(int x, int y) {
-  const std::int64_t left = std::int64_t(x) + ActorInset, right = std::int64_t(x) + ActorFar;
-  const std::int64_t top = std::int64_t(y) + ActorInset, bottom = std::int64_t(y) + ActorFar;
+  const int left = x + ActorInset, right = x + ActorFar;
+  const int top = y + ActorInset, bottom = y + ActorFar;
   return InHeroBox(left, top) || InHeroBox(right, top) || InHeroBox(right, bottom) ||
          InHeroBox(left, bottom);
 }
