@@ -83,6 +83,7 @@ void TFGame::FormCreate() {
   if (!LoadRecord(*this)) return;
 
   // 14. Start the tick.
+  GameStarted = true;
   Timer_Game.Enabled = true;
 }
 

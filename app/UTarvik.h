@@ -60,6 +60,9 @@ class TFGame : public Pictures, public platform::GameWindowEvents {
   std::uint8_t GameMode = ModeMenu;
   std::int32_t Speed = 0;
   std::uint8_t Paused = 0;
+  // Start-up found both data files and started the tick. Until then the window
+  // stays black and its mouse handlers do nothing: there is no game to act on.
+  bool GameStarted = false;
 
   // Picture tables filled at start-up.
   SpriteCell FrameOverlay, EnergyFrame, ArmedIcon, FaceIcon;

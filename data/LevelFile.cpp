@@ -26,6 +26,10 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
+// A file that opens but cannot be read (a folder of that name) is one that
+// cannot be opened; a short read without an error is a damaged file.
+bool ReadFailed(std::FILE* file) { return std::ferror(file) != 0; }
+
 // A damaged file is refused like a missing one, with a message that says why.
 const char* const NoHeaderMessage = "Файл Levels.dat испорчен: в нём нет даже заголовка... :(";
 
@@ -73,7 +77,7 @@ bool LoadLevels(TFGame& game) {
 
   unsigned char header[FileHeaderSize];
   if (std::fread(header, 1, FileHeaderSize, file.get()) != FileHeaderSize) {
-    game.Platform.ShowMessage(NoHeaderMessage);
+    game.Platform.ShowMessage(ReadFailed(file.get()) ? CannotOpenMessage : NoHeaderMessage);
     return false;
   }
   const std::int32_t count = ReadLe32(header + LevelCountAt);
@@ -88,7 +92,7 @@ bool LoadLevels(TFGame& game) {
   std::vector<unsigned char> record(LevelRecordSize);
   for (int k = 0; k < count; ++k) {
     if (std::fread(record.data(), 1, LevelRecordSize, file.get()) != std::size_t(LevelRecordSize)) {
-      game.Platform.ShowMessage(TooShortMessage(count));
+      game.Platform.ShowMessage(ReadFailed(file.get()) ? CannotOpenMessage : TooShortMessage(count));
       return false;
     }
     ParseLevel(record.data(), store[k], bonusCounts[k], enemyCounts[k]);

@@ -5,6 +5,7 @@
 
 #include "app/UTarvik.h"
 #include "gfx/Animation.h"
+#include "gfx/TileAtlas.h"
 #include "play/Enemies.h"
 #include "play/Player.h"
 #include "play/Rules.h"
@@ -13,26 +14,6 @@ namespace {
 
 constexpr int LiftKind = 20;
 constexpr int PickupKindBase = 20;
-
-// The animated tiles and their animation kinds; other tiles are still pictures.
-int AnimationKindOf(char tile) {
-  switch (tile) {
-    case 'B': return 1;
-    case 'L': return 2;
-    case 'C': return 3;
-    case 'E': return 4;
-    case 'Z': return 5;
-    case 'X': return 6;
-    case 'N': return 7;
-    case 'M': return 8;
-    case 'm': return 9;
-    case 'i': return 10;
-    case 'o': return 11;
-    case 'a': return 12;
-    case 'd': return 13;
-    default: return 0;
-  }
-}
 
 // Codes 1..4 play as kinds 21..24. Codes past 4 give kinds without pictures;
 // the largest ones stop at the largest kind rather than wrap around.
@@ -83,7 +64,7 @@ void SetUpLevel(TFGame& game, std::uint8_t afterDeath) {
         if (lifts < MaxLifts) InitAnimation(game.LiftAnims[lifts++], LiftKind, game.ImSprite, 0, 0);
       }
 
-      if (const int kind = AnimationKindOf(tile); kind != 0)
+      if (const int kind = AnimatedTileKind(tile); kind != 0)
         InitAnimation(game.CellAnims[y * GridSize + x], kind, game.ImSprite, 0, 0);
 
       if (c.PickupKind > 0 && pickups < MaxBonuses) {

@@ -1,6 +1,6 @@
 #pragma once
 // What every fuzz target shares: one game over the headless platform, living
-// in a scratch folder of its own, so the loaders read real files.
+// in a scratch folder of their own, so the loaders read real files.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -12,8 +12,10 @@ class HeadlessPlatform;
 
 namespace fuzz {
 
-// The game, made on first use; the current directory is its scratch folder
-// until the program ends. Each call starts an input: old messages are dropped.
+// One game for the whole run, made on first use, with the windows the tick
+// shows; the current directory is its scratch folder until the program ends.
+// Each call starts an input: what the platform recorded for the last one is
+// dropped.
 TFGame& Game();
 platform::HeadlessPlatform& Platform();
 // Replaces the file `name` of the scratch folder with the bytes.

@@ -8,6 +8,10 @@
 # build-fuzz/crashes/<target>/. Extra libFuzzer flags: FUZZ_FLAGS="-jobs=2".
 # Undefined behaviour stops a run; to look past a known report, give UBSan a
 # suppressions file: UBSAN_OPTIONS=halt_on_error=1:suppressions=known.supp
+#
+# FUZZ_SANITIZERS=undefined leaves AddressSanitizer out (build-fuzz-undefined/):
+# many times the inputs a second where fresh memory is slow, and the bounds of
+# the game's fixed arrays and of every vector are still checked.
 set -eu
 
 seconds=${1:-60}
@@ -15,15 +19,16 @@ seconds=${1:-60}
 targets=${*:-levels record tape}
 
 root=$(cd "$(dirname "$0")/.." && pwd)
+sanitizers=${FUZZ_SANITIZERS:-address,undefined}
 build=$root/build-fuzz
-sanitizers="address,undefined"
+[ "$sanitizers" = "address,undefined" ] || build=$root/build-fuzz-$(echo "$sanitizers" | tr , -)
 # The targets write their input files in a scratch folder: in memory when we can.
 scratch=/tmp
 [ -d /dev/shm ] && [ -w /dev/shm ] && scratch=/dev/shm
 
 cmake -S "$root" -B "$build" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVIK_FUZZ=ON -DTARVIK_BENCH=OFF \
-  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,$sanitizers -fno-omit-frame-pointer" \
+  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,$sanitizers -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=$sanitizers" >/dev/null
 for target in $targets; do
   cmake --build "$build" --target "fuzz_$target" -j2
@@ -34,13 +39,14 @@ for target in $targets; do
   crashes=$build/crashes/$target
   mkdir -p "$corpus" "$crashes"
   cp -n "$root/fuzz/corpus/$target/"* "$corpus/" 2>/dev/null || true
-  # A level input needs room for one whole level (8 + 12 + 8100 * 25 bytes).
+  # A level input is a short script of edits and keys; a record input a whole file.
   case $target in
-    levels) max_len=210000 ;;
+    levels) max_len=512 ;;
     *) max_len=4096 ;;
   esac
   echo "== fuzz_$target for ${seconds}s"
   UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1} \
+  LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/scripts/lsan.supp:print_suppressions=0} \
   TMPDIR=$scratch SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
     "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -max_len="$max_len" -print_final_stats=1 \
     -artifact_prefix="$crashes/" ${FUZZ_FLAGS:-} "$corpus" 2>&1 | tee "$build/fuzz_$target.log" |

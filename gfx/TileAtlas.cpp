@@ -1,6 +1,7 @@
 #include "gfx/TileAtlas.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 #include "app/UTarvik.h"
@@ -37,6 +38,14 @@ constexpr AnimatedTile AnimatedTiles[] = {
     {'M', 8}, {'m', 9}, {'i', 10}, {'o', 11}, {'a', 12}, {'d', 13},
 };
 
+// The kind of every character at one look: the level set-up asks for each of
+// its 8100 cells, the view for each cell it draws.
+constexpr auto AnimatedKinds = [] {
+  std::array<int, 256> kinds{};
+  for (const AnimatedTile& tile : AnimatedTiles) kinds[static_cast<unsigned char>(tile.Character)] = tile.Kind;
+  return kinds;
+}();
+
 // Plain copy of a sheet rectangle: the tile replaces what lies under it.
 void CopyTile(TFGame& game, const Rect& source, int x, int y) {
   game.BackBuffer.Mode = CopyMode::SrcCopy;
@@ -49,11 +58,7 @@ bool InGrid(int column, int row) {
 
 }  // namespace
 
-int AnimatedTileKind(char c) {
-  auto tile = std::find_if(std::begin(AnimatedTiles), std::end(AnimatedTiles),
-                           [c](const AnimatedTile& t) { return t.Character == c; });
-  return tile == std::end(AnimatedTiles) ? 0 : tile->Kind;
-}
+int AnimatedTileKind(char c) { return AnimatedKinds[static_cast<unsigned char>(c)]; }
 
 bool StaticTileCell(char c, int& x, int& y) {
   auto tile = std::find_if(std::begin(StaticTiles), std::end(StaticTiles),

@@ -1,5 +1,8 @@
 #include "play/Enemies.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "app/UTarvik.h"
 #include "data/LevelSetUp.h"
 #include "platform/Random.h"
@@ -74,6 +77,14 @@ const SpriteCell* StripOf(const Enemy& e) {
 // integers do on the machine, instead of overflowing.
 std::int32_t Wrapped(std::int64_t value) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+}
+
+// Where the creature stands on the back buffer. A huge pace can leave its
+// offset anywhere in the 32-bit range; a place beyond the frame shows nothing
+// and touches nobody, so it is held just outside the frame, where the drawing
+// and contact sums stay small.
+int PlaceOnScreen(const Enemy& e) {
+  return int(std::clamp<std::int64_t>(std::int64_t(e.ScreenX) + e.OffsetX, -Cell, PlayWidth));
 }
 
 // Does a creature that has just entered a cell turn, given what lies ahead?
@@ -154,7 +165,7 @@ void EnemyPass(TFGame& game) {
     Enemy& e = game.Enemies[i];
     if (e.Visible) {
       e.Visible = false;
-      const int x = e.ScreenX + e.OffsetX, y = e.ScreenY;
+      const int x = PlaceOnScreen(e), y = e.ScreenY;
       DrawEnemy(e, game.BackBuffer, x, y);
       ContactRule(game, e, x, y);
     }

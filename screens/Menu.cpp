@@ -198,18 +198,20 @@ void NewGame(TFGame& game) {
 }
 
 void TFGame::GameBoxMouseMove(int x, int y) {
+  if (!GameStarted) return;
   MouseX = x;
   MouseY = y;
 }
 
 // Off the play area no item can be under the pointer.
 void TFGame::Im_FonMouseMove(int, int) {
+  if (!GameStarted) return;
   MouseX = -1;
   MouseY = -1;
 }
 
 void TFGame::GameBoxClick() {
-  if (GameMode != ModeMenu) return;
+  if (!GameStarted || GameMode != ModeMenu) return;
   if (PointerOnItem(*this, ExitItem, ItemRightEdge)) LeaveProgram(*this);
   if (PointerOnItem(*this, NewGameItem, ItemRightEdge)) NewGame(*this);
   if (PointerOnItem(*this, OptionsItem, ItemRightEdge)) {

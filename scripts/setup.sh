@@ -9,8 +9,8 @@ TARVIK_PACKAGES=(
   libgtest-dev libbenchmark-dev                                 # tests and benchmarks
   fonts-comfortaa fonts-dejavu-core                             # fonts that cover Russian
   python3 python3-pil python3-numpy                             # the sound and picture checks
-  xvfb xdotool x11-utils imagemagick                            # the end-to-end test, screenshots
-  clang                                                         # fuzzing
+  xvfb xdotool x11-utils x11-xkb-utils xkb-data imagemagick     # the end-to-end test, screenshots
+  clang libclang-rt-dev llvm                                    # fuzzing: libFuzzer, sanitizers, symbolizer
   desktop-file-utils appstream man-db xfonts-base               # the installed files' checks, message boxes under Xvfb
   dpkg-dev file lintian                                         # the Debian package and its check
   libpng-dev                                                    # levelview writes PNG pictures

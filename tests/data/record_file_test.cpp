@@ -235,8 +235,9 @@ TEST_F(RecordFileTest, ASaveReplacesALeftoverNewFile) {
 }
 
 // A damaged record file never reaches past the 20-byte name buffer: the name
-// is cut at 19 bytes and at its first zero, fields the file does not hold
-// whole keep their start values ("Qen", 0, 10), and the game starts.
+// is what the file holds of its N bytes, cut at 19 bytes and at its first
+// zero; fields the file does not hold keep their start values ("Qen", 0, 10);
+// and the game starts.
 TEST_F(RecordFileTest, DamagedFilesAreReadSafely) {
   const std::string longName(25, 'A');
   const struct {
@@ -255,8 +256,10 @@ TEST_F(RecordFileTest, DamagedFilesAreReadSafely) {
       {"score missing", Le32(4) + std::string("Bob\0", 4) + Le32(3), "Bob", 3, 10},
       {"score cut short", Le32(4) + std::string("Bob\0", 4) + Le32(3) + "\x63\0", "Bob", 3, 10},
       {"level and score missing", Le32(4) + std::string("Bob\0", 4), "Bob", 0, 10},
-      {"name cut short", Le32(10) + "Bob", "Qen", 0, 10},
-      {"huge N", Le32(0x7FFFFFFF) + std::string("Bob\0", 4) + Le32(3) + Le32(99), "Qen", 0, 10},
+      {"name cut short", Le32(10) + "Bob", "Bob", 0, 10},
+      {"name cut short without a zero", Le32(10) + "Bobby", "Bobby", 0, 10},
+      {"no name after N", Le32(10), "", 0, 10},
+      {"huge N", Le32(0x7FFFFFFF) + std::string("Bob\0", 4) + Le32(3) + Le32(99), "Bob", 0, 10},
       {"only part of N", std::string("\x04\0", 2), "Qen", 0, 10},
       {"empty file", "", "Qen", 0, 10},
   };
@@ -271,4 +274,71 @@ TEST_F(RecordFileTest, DamagedFilesAreReadSafely) {
     EXPECT_EQ(game->RecordScore, c.Score);
     EXPECT_TRUE(game.Platform.Messages.empty());
   }
+}
+
+// A folder of that name opens but cannot be read: the same as no file.
+TEST_F(RecordFileTest, AFolderNamedRecDatIsAFileThatCannotBeOpened) {
+  std::filesystem::create_directory(dir.Path() / "Rec.dat");
+  EXPECT_FALSE(LoadRecord(*t));
+  EXPECT_EQ(t.Platform.Messages, std::vector<std::string>{CannotOpen});
+  EXPECT_EQ(t->RecordName, "Qen");
+  EXPECT_EQ(t->RecordLevel, 0);
+  EXPECT_EQ(t->RecordScore, 10);
+}
+
+// A player may keep the record elsewhere and link "Rec.dat" to it: a save
+// replaces the file the link leads to, beside it, and the link stays.
+TEST_F(RecordFileTest, ASaveThroughALinkReplacesItsTargetAndKeepsTheLink) {
+  namespace fs = std::filesystem;
+  const struct {
+    const char* What;
+    fs::path Link;    // what "Rec.dat" points to
+    fs::path Target;  // the file that holds the record, relative to the folder
+  } cases[] = {
+      {"relative link", "synced/Rec.dat", "synced/Rec.dat"},
+      {"absolute link", "", "synced/Record.bin"},
+      {"link to a link", "hop", "synced/deep/Rec.dat"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    ScratchDir caseDir;
+    TestGame game;
+    caseDir.Write(c.Target.string(), RecordFile("Old", 5, 100));
+    const fs::path link = c.Link.empty() ? caseDir.Path() / c.Target : c.Link;
+    if (c.Link == "hop") fs::create_symlink(c.Target, caseDir.Path() / "hop");
+    fs::create_symlink(link, caseDir.Path() / "Rec.dat");
+    fs::permissions(caseDir.Path() / c.Target, fs::perms(0640));
+
+    ASSERT_TRUE(LoadRecord(*game));
+    EXPECT_EQ(game->RecordName, "Old");
+    game->PlayerName = "Ann";
+    game->Score = 150;
+    game->CurrentLevel = 2;
+    CheckRecord(*game, ModeMenu);
+
+    EXPECT_TRUE(game.Platform.Messages.empty());
+    EXPECT_TRUE(fs::is_symlink(caseDir.Path() / "Rec.dat"));
+    EXPECT_EQ(fs::read_symlink(caseDir.Path() / "Rec.dat"), link);
+    EXPECT_EQ(caseDir.Read(c.Target.string()), RecordFile("Ann", 2, 150));
+    EXPECT_EQ(fs::status(caseDir.Path() / c.Target).permissions(), fs::perms(0640));
+    EXPECT_FALSE(fs::exists(caseDir.Path() / "Rec.dat.new"));
+    EXPECT_FALSE(fs::exists(caseDir.Path() / (c.Target.string() + ".new")));
+  }
+}
+
+// The new file takes the old one's permission bits, not the process's default.
+TEST_F(RecordFileTest, ASaveKeepsThePermissionBits) {
+  namespace fs = std::filesystem;
+  for (const fs::perms bits : {fs::perms(0600), fs::perms(0664), fs::perms(0444)}) {
+    SCOPED_TRACE(testing::Message() << std::oct << int(bits));
+    dir.Write("Rec.dat", RecordFile("Old", 5, 100));
+    fs::permissions(dir.Path() / "Rec.dat", bits);
+    t->RecordName = "Ann";
+    t->RecordScore = 150;
+    SaveRecord(*t);
+    EXPECT_EQ(dir.Read("Rec.dat"), RecordFile("Ann", 0, 150));
+    EXPECT_EQ(fs::status(dir.Path() / "Rec.dat").permissions(), bits);
+    fs::remove(dir.Path() / "Rec.dat");
+  }
+  EXPECT_TRUE(t.Platform.Messages.empty());
 }

@@ -139,3 +139,17 @@ TEST(EnemyPatrol, AHugePaceWrapsAndCrossesACellATick) {
   g.Ticks(2);
   EXPECT_EQ(g->Enemies[0].CellX, 15);
 }
+
+// A creature walking left at a huge negative pace keeps an offset near the
+// top of the 32-bit range: its place lies far off the screen, so it shows
+// nowhere and touches nobody.
+TEST(EnemyPatrol, AHugeOffsetPlacesTheCreatureOffTheScreen) {
+  LevelText level;
+  level.Rows(10, 20, {"SSSSSSSSSSS", "S0@000000SS", "SSSSSSSSSSS"});
+  level.Enemy(17, 21, 1, Left, -2147483137);
+  PlayGame g({level});
+  g.Ticks(3);  // the offset turns huge, wraps back and steps, turns huge again
+  EXPECT_EQ(g->GameMode, ModePlay);
+  EXPECT_EQ(g->Enemies[0].CellX, 16);
+  EXPECT_EQ(g->Enemies[0].OffsetX, 2147483137);
+}

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Fonts.h"
 #include "platform/Headless.h"
 #include "platform/Keys.h"
 #include "screens/Menu.h"
@@ -328,6 +329,14 @@ TEST(About, StoryAndCredits) {
   EXPECT_EQ(lines[0], "================ НЕМНОГО ИСТОРИИ...");
   EXPECT_EQ(lines[13], "================");
   EXPECT_EQ(lines[18], "================");
+  // The credits name who really made the game: the project's team, and its
+  // code that makes the pictures, sounds and levels.
+  const std::string credits = lines[14] + " " + lines[15] + " " + lines[16];
+  for (const char* word : {"команда проекта Tarvik", "картинки", "звуки", "уровни", "код"})
+    EXPECT_NE(credits.find(word), std::string::npos) << word;
+  EXPECT_EQ(lines[19], "Написано в декабре 2026 года.");
+  for (const std::string& line : lines)
+    EXPECT_LE(MeasureText(f.Memo1.ControlFont, line).Width, f.Memo1.Width) << line;
   EXPECT_EQ(lines[20], "mailto:" TARVIK_MAKER_MAIL);
   EXPECT_EQ(lines[21], "http://" TARVIK_MAKER_WEB);
   EXPECT_EQ(f.Width(), 506);
