@@ -87,7 +87,7 @@ void Canvas::FillRect(Rect r) {
 }
 
 void Canvas::TextOut(int x, int y, const std::string& text) {
-  TextImage glyphs = RenderText(CanvasFont, text);
+  const TextImage& glyphs = RenderText(CanvasFont, text);
   if (!brushClear_) {
     Color keep = brushColor_;
     FillRect({x, y, x + glyphs.Width, y + glyphs.Height});
