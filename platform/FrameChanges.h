@@ -7,9 +7,9 @@
 
 namespace platform {
 
-// The rectangles of `now` that differ from `kept`, top to bottom, and `kept`
-// made equal to `now`. Changed rows close to each other share a rectangle. A
-// picture of another size is one change over the whole of it.
-std::vector<Rect> TakeChanges(const Canvas& now, Canvas& kept);
+// The rectangles of `now` that differ from `kept`, looking only `within`, top to
+// bottom, and `kept` made equal to `now`. Changed rows close to each other share
+// a rectangle. A picture of another size is one change over the whole of it.
+std::vector<Rect> TakeChanges(const Canvas& now, Canvas& kept, Rect within);
 
 }  // namespace platform

@@ -76,6 +76,7 @@ class SdlPlatform : public Platform {
   SDL_Rect gameBox_{};
   bool clickStartedInBox_ = false;
   bool formPressed_ = false;
+  Uint64 keysPumpedAt_ = ~Uint64(0);
   bool enterSwitched_ = false;  // the Enter of an Alt+Enter is down: not the game's
   Cursor gameCursor_ = Cursor::Default;
   std::map<Cursor, SDL_Cursor*> cursors_;
@@ -184,7 +185,13 @@ void SdlPlatform::UpdateCursor(int x, int y) {
 }
 
 bool SdlPlatform::KeyDown(int vk) {
-  SDL_PumpEvents();
+  // A tick asks for several keys in a row: one look at the system's events
+  // within the same millisecond serves them all.
+  const Uint64 now = SDL_GetTicks64();
+  if (now != keysPumpedAt_) {
+    SDL_PumpEvents();
+    keysPumpedAt_ = now;
+  }
   // Alt+Enter switches the full screen; the game never sees that Enter.
   if (vk == VK_RETURN && (enterSwitched_ || (SDL_GetModState() & KMOD_ALT))) return false;
   const Uint8* state = SDL_GetKeyboardState(nullptr);

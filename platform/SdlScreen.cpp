@@ -166,7 +166,12 @@ void SdlScreen::ShowLayer(std::size_t index, const Canvas& picture, int left, in
     layer.Place = place;
     layer.Kept = Canvas();  // all of it is new
   }
-  const std::vector<Rect> changes = TakeChanges(picture, layer.Kept);
+  // Only what was drawn since the picture was last shown can have changed;
+  // another picture than last time may differ anywhere.
+  Rect drawn = picture.TakeDrawnArea();
+  if (&picture != layer.Source) drawn = {0, 0, picture.Width(), picture.Height()};
+  layer.Source = &picture;
+  const std::vector<Rect> changes = TakeChanges(picture, layer.Kept, drawn);
   for (const Rect& change : changes) damage_.push_back(Offset(change, left, top));
   if (renderer_ && !changes.empty()) UploadToTexture(layer, changes);
 }

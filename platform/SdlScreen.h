@@ -42,6 +42,7 @@ class SdlScreen {
   struct Layer {
     Canvas Kept;  // its pixels as the screen shows them
     Rect Place;   // logical
+    const Canvas* Source = nullptr;  // the picture shown last
     SDL_Texture* Texture = nullptr;
   };
   void ChooseRendererOrSurface();

@@ -14,6 +14,7 @@ using namespace platform;
 namespace {
 
 constexpr Size Frame{800, 600};
+constexpr Rect All{0, 0, 800, 600};
 
 DisplaySettings With(DisplaySettings::Scaling scaling, int factor = 1) {
   DisplaySettings s;
@@ -109,26 +110,56 @@ TEST(FrameChanges, OnlyChangedRowsAndColumnsComeBack) {
   Canvas kept;
   const Canvas first = Varied(800, 600);
   // A first picture, or one of another size, is all new.
-  EXPECT_EQ(TakeChanges(first, kept), (std::vector<Rect>{{0, 0, 800, 600}}));
-  EXPECT_TRUE(TakeChanges(first, kept).empty());
+  EXPECT_EQ(TakeChanges(first, kept, All), (std::vector<Rect>{{0, 0, 800, 600}}));
+  EXPECT_TRUE(TakeChanges(first, kept, All).empty());
 
   Canvas next = first;
   next.SetPixel(10, 20, clWhite);       // one pixel
   next.SetPixel(700, 25, clWhite);      // five rows further: the same rectangle
   next.SetPixel(300, 400, clWhite);     // far below: a rectangle of its own
   next.SetPixel(305, 401, clWhite);
-  EXPECT_EQ(TakeChanges(next, kept), (std::vector<Rect>{{10, 20, 701, 26}, {300, 400, 306, 402}}));
+  EXPECT_EQ(TakeChanges(next, kept, All), (std::vector<Rect>{{10, 20, 701, 26}, {300, 400, 306, 402}}));
   // Taken: the kept picture is the new one.
   for (int y = 0; y < 600; ++y)
     for (int x = 0; x < 800; ++x) ASSERT_EQ(kept.Pixel(x, y), next.Pixel(x, y)) << x << "," << y;
-  EXPECT_TRUE(TakeChanges(next, kept).empty());
+  EXPECT_TRUE(TakeChanges(next, kept, All).empty());
 
   // The corners.
   next.SetPixel(0, 0, 0x123456);
   next.SetPixel(799, 599, 0x123456);
-  EXPECT_EQ(TakeChanges(next, kept), (std::vector<Rect>{{0, 0, 1, 1}, {799, 599, 800, 600}}));
+  EXPECT_EQ(TakeChanges(next, kept, All), (std::vector<Rect>{{0, 0, 1, 1}, {799, 599, 800, 600}}));
 
-  EXPECT_EQ(TakeChanges(Varied(10, 10), kept), (std::vector<Rect>{{0, 0, 10, 10}}));
+  // Looking only at a part: a change elsewhere is neither seen nor taken.
+  next.SetPixel(100, 100, clWhite);
+  next.SetPixel(500, 300, clWhite);
+  EXPECT_EQ(TakeChanges(next, kept, {0, 0, 200, 200}), (std::vector<Rect>{{100, 100, 101, 101}}));
+  EXPECT_NE(kept.Pixel(500, 300), clWhite);
+  EXPECT_EQ(TakeChanges(next, kept, All), (std::vector<Rect>{{500, 300, 501, 301}}));
+
+  EXPECT_EQ(TakeChanges(Varied(10, 10), kept, All), (std::vector<Rect>{{0, 0, 10, 10}}));
+}
+
+TEST(FrameChanges, CanvasKnowsWhereItWasDrawnOn) {
+  Canvas frame(800, 600);
+  const Canvas source(50, 50, clWhite);
+  EXPECT_EQ(frame.TakeDrawnArea(), All);  // a new picture is all new
+  EXPECT_EQ(frame.TakeDrawnArea(), Rect{});
+  frame.SetBrushColor(clBlue);
+  frame.FillRect({10, 20, 30, 40});
+  frame.CopyRect({700, 500, 750, 550}, source, {0, 0, 50, 50});
+  EXPECT_EQ(frame.TakeDrawnArea(), (Rect{10, 20, 750, 550}));
+  frame.CopyRect({790, 590, 840, 640}, source, {0, 0, 50, 50});  // cut at the edge
+  frame.SetPixel(5, 6, clWhite);
+  EXPECT_EQ(frame.TakeDrawnArea(), (Rect{5, 6, 800, 600}));
+  frame.SetBrushClear();
+  frame.FillRect({0, 0, 800, 600});  // a clear brush draws nothing
+  EXPECT_EQ(frame.TakeDrawnArea(), Rect{});
+  frame.Pixels()[0] = clWhite;  // writing through the pointer may touch anything
+  EXPECT_EQ(frame.TakeDrawnArea(), All);
+  Canvas copy = frame;
+  EXPECT_EQ(copy.TakeDrawnArea(), All);
+  frame = source;
+  EXPECT_EQ(frame.TakeDrawnArea(), (Rect{0, 0, 50, 50}));
 }
 
 TEST(Upscale, EveryPixelBecomesABlockOfItsColour) {
