@@ -10,6 +10,7 @@ TARVIK_PACKAGES=(
   fonts-comfortaa fonts-dejavu-core                             # fonts that cover Russian
   python3 python3-pil                                           # the sound and picture checks
   xvfb xdotool x11-utils imagemagick                            # the end-to-end test, screenshots
+  openbox                                                       # a window manager for the window-mode test
   clang                                                         # fuzzing
 )
 
