@@ -13,10 +13,6 @@ struct DisplaySettings {
   Scaling Scale = Scaling::Auto;
   int Factor = 1;       // with Fixed: the whole number asked for
   bool Window = false;  // a decorated, resizable window instead of the full screen
-  // How the picture is put on the screen: the GPU's renderer, or our own blit into
-  // the window's pixels where the renderer would be software; Auto chooses.
-  enum class Path { Auto, Renderer, Surface };
-  Path Presenter = Path::Auto;
 };
 
 // The scale of a `frame` shown in `output` pixels. Auto: the largest whole number

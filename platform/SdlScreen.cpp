@@ -96,12 +96,9 @@ void SdlScreen::Open(const Rect& gameBox) {
 }
 
 void SdlScreen::ChooseRendererOrSurface() {
-  using Path = DisplaySettings::Path;
-  const bool tryRenderer = settings_.Presenter == Path::Renderer ||
-                           (settings_.Presenter == Path::Auto && MachineHasGpu());
-  if (tryRenderer) {
+  if (MachineHasGpu()) {
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-    if (renderer_ && settings_.Presenter == Path::Auto && DrawsInSoftware(renderer_)) {
+    if (renderer_ && DrawsInSoftware(renderer_)) {
       SDL_DestroyRenderer(renderer_);
       renderer_ = nullptr;
     }

@@ -25,7 +25,6 @@ class SdlScreen {
   // Opens the window with the play area at `gameBox`; throws when it cannot.
   void Open(const Rect& gameBox);
   SDL_Window* Window() const { return window_; }
-  bool UsesRenderer() const { return renderer_ != nullptr; }
 
   // The pictures shown, bottom to top: layer 0 is the play frame at the game
   // box, the layers above it the modal windows. Takes what changed; Update shows it.
