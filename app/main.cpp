@@ -32,7 +32,13 @@ int main(int argc, char** argv) {
   if (!tapeToPlay.empty() && !(tape = LoadTapeFile(tapeToPlay))) return ExitBadTape;
   if (!cli.VerifyTape.empty()) return ReplayGame(*tape, nullptr, false);
 
-  auto platform = platform::CreateSdlPlatform(&error);
+  platform::DisplaySettings display;
+  display.Scale = cli.Scale == Options::ScaleMode::Fit     ? platform::DisplaySettings::Scaling::Fit
+                  : cli.Scale == Options::ScaleMode::Fixed ? platform::DisplaySettings::Scaling::Fixed
+                                                           : platform::DisplaySettings::Scaling::Auto;
+  display.Factor = cli.ScaleFactor;
+  display.Window = cli.Window;
+  auto platform = platform::CreateSdlPlatform(display, &error);
   if (!platform) {
     std::fprintf(stderr, "%s: %s\n", platform::ApplicationTitle, error.c_str());
     return 1;

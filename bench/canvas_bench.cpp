@@ -12,7 +12,9 @@
 
 #include "gfx/SpriteCell.h"
 #include "platform/Canvas.h"
+#include "platform/FrameChanges.h"
 #include "platform/SdlPlatform.h"
+#include "platform/Upscale.h"
 
 using namespace platform;
 
@@ -121,9 +123,33 @@ void BM_Present(benchmark::State& state) {
   Measure(state, FrameBytes, 1, [&] { platform->Present(frames[next ^= 1]); });
 }
 
+// The present path where the renderer would be software, at x1, x2 and x3: a
+// frame that changed everywhere (a scrolling view) is compared with the one on
+// the screen and blown up into the window's pixels, against one memcpy of the
+// bytes that reach the window.
+void BM_PresentScaled(benchmark::State& state) {
+  const int n = int(state.range(0));
+  Canvas frames[2] = {Canvas(800, 600), Canvas(800, 600)};
+  for (int y = 0; y < 600; ++y)
+    for (int x = 0; x < 800; ++x) {
+      frames[0].SetPixel(x, y, Rgb(x, y, x ^ y));
+      frames[1].SetPixel(x, y, Rgb(y, x, x + y));
+    }
+  Canvas shown;
+  const int pitch = 800 * n * int(sizeof(Color));
+  std::vector<std::uint32_t> window(std::size_t(800 * n) * 600 * n);
+  int next = 0;
+  Measure(state, window.size() * sizeof(Color), 1, [&] {
+    const Canvas& frame = frames[next ^= 1];
+    for (const Rect& change : TakeChanges(frame, shown, {0, 0, 800, 600}))
+      Upscale(shown, change, n, window.data() + std::size_t(change.Top) * n * 800 * n + change.Left * n, pitch);
+  });
+}
+
 }  // namespace
 
 BENCHMARK(BM_OpaqueCell60);
 BENCHMARK(BM_MaskedCell60);
 BENCHMARK(BM_FullFrameCopy);
 BENCHMARK(BM_Present)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PresentScaled)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);

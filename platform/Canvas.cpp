@@ -19,6 +19,23 @@ __attribute__((target_clones("avx2", "default"))) void OrRow(Color* __restrict d
 Canvas::Canvas(int width, int height, Color fill)
     : width_(width), height_(height), pixels_(std::size_t(width) * height, fill) {}
 
+void Canvas::MarkDrawn(const Rect& r) {
+  Rect& part = drawn_.Part;
+  if (drawn_.All || r.Left >= r.Right || r.Top >= r.Bottom) return;
+  if (part.Left >= part.Right || part.Top >= part.Bottom)
+    part = r;
+  else
+    part = {std::min(part.Left, r.Left), std::min(part.Top, r.Top), std::max(part.Right, r.Right),
+            std::max(part.Bottom, r.Bottom)};
+}
+
+Rect Canvas::TakeDrawnArea() const {
+  const Rect area = drawn_.All ? Rect{0, 0, width_, height_} : drawn_.Part;
+  drawn_.All = false;
+  drawn_.Part = {};
+  return area;
+}
+
 void Canvas::SetSize(int width, int height) {
   std::vector<Color> resized(std::size_t(width) * height, clBlack);
   for (int y = 0; y < std::min(height, height_); ++y)
@@ -27,6 +44,7 @@ void Canvas::SetSize(int width, int height) {
   pixels_.swap(resized);
   width_ = width;
   height_ = height;
+  drawn_.All = true;
 }
 
 void Canvas::CopyRect(const Rect& dest, const Canvas& from, const Rect& source) {
@@ -45,6 +63,7 @@ void Canvas::CopyRect(const Rect& dest, const Canvas& from, const Rect& source) 
   clip(dx, sx, w, width_, from.width_);
   clip(dy, sy, h, height_, from.height_);
   if (w <= 0 || h <= 0) return;
+  MarkDrawn({dx, dy, dx + w, dy + h});
 
   Color* d = &pixels_[std::size_t(dy) * width_ + dx];
   const Color* s = &from.pixels_[std::size_t(sy) * from.width_ + sx];
@@ -82,17 +101,19 @@ void Canvas::FillRect(Rect r) {
   r.Top = std::max(r.Top, 0);
   r.Right = std::min(r.Right, width_);
   r.Bottom = std::min(r.Bottom, height_);
+  MarkDrawn(r);
   for (int y = r.Top; y < r.Bottom; ++y)
     std::fill_n(&pixels_[std::size_t(y) * width_ + r.Left], std::max(0, r.Width()), brushColor_);
 }
 
 void Canvas::TextOut(int x, int y, const std::string& text) {
-  TextImage glyphs = RenderText(CanvasFont, text);
+  const TextImage& glyphs = RenderText(CanvasFont, text);
   if (!brushClear_) {
     Color keep = brushColor_;
     FillRect({x, y, x + glyphs.Width, y + glyphs.Height});
     brushColor_ = keep;
   }
+  MarkDrawn({std::max(x, 0), std::max(y, 0), std::min(x + glyphs.Width, width_), std::min(y + glyphs.Height, height_)});
   // Blend the coverage of each pixel with the font colour.
   const Color fc = CanvasFont.FontColor;
   for (int row = 0; row < glyphs.Height; ++row) {

@@ -53,9 +53,20 @@ class Canvas {
   int Width() const { return width_; }
   int Height() const { return height_; }
   Color Pixel(int x, int y) const { return pixels_[std::size_t(y) * width_ + x]; }
-  void SetPixel(int x, int y, Color c) { pixels_[std::size_t(y) * width_ + x] = c; }
+  void SetPixel(int x, int y, Color c) {
+    pixels_[std::size_t(y) * width_ + x] = c;
+    MarkDrawn({x, y, x + 1, y + 1});
+  }
   const Color* Pixels() const { return pixels_.data(); }
-  Color* Pixels() { return pixels_.data(); }
+  // Whoever writes through the pointer may write anywhere.
+  Color* Pixels() {
+    drawn_.All = true;
+    return pixels_.data();
+  }
+
+  // The part drawn on since the last call (all of it the first time): a screen
+  // that shows only changes need not look anywhere else.
+  Rect TakeDrawnArea() const;
 
   // The copy mode stays set until changed; CopyRect uses whatever is set.
   CopyMode Mode = CopyMode::SrcCopy;
@@ -80,8 +91,23 @@ class Canvas {
   int TextHeight(const std::string& text) const;
 
  private:
+  void MarkDrawn(const Rect& r);
+
   int width_ = 0, height_ = 0;
   std::vector<Color> pixels_;
+  // A copied or assigned picture is all new to whoever looks at it.
+  struct DrawnArea {
+    Rect Part;
+    bool All = true;
+    DrawnArea() = default;
+    DrawnArea(const DrawnArea&) {}
+    DrawnArea& operator=(const DrawnArea&) {
+      Part = {};
+      All = true;
+      return *this;
+    }
+  };
+  mutable DrawnArea drawn_;
   Color brushColor_ = clWhite;
   bool brushClear_ = false;
 };

@@ -110,6 +110,25 @@ struct FontCloser {
   void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
 };
 
+// The font files, read once: FreeType reads glyphs from its source as it needs
+// them, and from memory that costs no system call. Made before any font is
+// opened, the bytes outlive the open fonts at exit.
+std::map<std::string, std::vector<char>> fontFiles;
+
+const std::vector<char>& FontFileBytes(const std::string& path) {
+  if (auto it = fontFiles.find(path); it != fontFiles.end()) return it->second;
+  std::vector<char>& bytes = fontFiles[path];
+  if (SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb")) {
+    const Sint64 size = SDL_RWsize(file);
+    if (size > 0) {
+      bytes.resize(std::size_t(size));
+      if (SDL_RWread(file, bytes.data(), 1, bytes.size()) != bytes.size()) bytes.clear();
+    }
+    SDL_RWclose(file);
+  }
+  return bytes;
+}
+
 // The opened font for a face, size and style; nullptr when no font is usable.
 TTF_Font* OpenFont(const Font& font) {
   static bool ready = FcInit() && (TTF_WasInit() || TTF_Init() == 0);
@@ -120,60 +139,71 @@ TTF_Font* OpenFont(const Font& font) {
 
   FaceFile face = ResolveFace(font.Name, font.Bold);
   TTF_Font* ttf = nullptr;
-  // At 72 dpi a point is a pixel, so the size in points is the character height.
-  const int size = std::max(1, int(font.Height * face.Scale + 0.5));
-  if (!face.Path.empty() && font.Height > 0) ttf = TTF_OpenFont(face.Path.c_str(), size);
+  if (!face.Path.empty() && font.Height > 0) {
+    const std::vector<char>& bytes = FontFileBytes(face.Path);
+    // At 72 dpi a point is a pixel, so the size in points is the character height.
+    const int size = std::max(1, int(font.Height * face.Scale + 0.5));
+    if (!bytes.empty()) ttf = TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, size);
+  }
   if (ttf && font.Bold && !face.IsBold) TTF_SetFontStyle(ttf, TTF_STYLE_BOLD);
   if (ttf) TTF_SetFontHinting(ttf, TTF_HINTING_LIGHT);
   open[key].reset(ttf);
   return ttf;
 }
 
-// Rendering is the slow part of drawing text, and the game redraws the same few
-// captions every frame: keep the recent ones.
-constexpr std::size_t RenderCacheLimit = 256;
+// Rendering and measuring are the slow parts of drawing text, and the game draws
+// and measures the same few captions every frame: keep the recent ones.
+constexpr std::size_t TextCacheLimit = 256;
+using TextKey = std::tuple<std::string, int, bool, std::string>;
 
 }  // namespace
 
 TextSize MeasureText(const Font& font, const std::string& utf8) {
+  static std::map<TextKey, TextSize> cache;
+  auto key = std::make_tuple(font.Name, font.Height, font.Bold, utf8);
+  if (auto it = cache.find(key); it != cache.end()) return it->second;
+
   TTF_Font* ttf = OpenFont(font);
   if (!ttf) return {};
   int w = 0, h = TTF_FontHeight(ttf);
-  if (!utf8.empty() && TTF_SizeUTF8(ttf, utf8.c_str(), &w, &h) != 0) return {0, TTF_FontHeight(ttf)};
-  return {w, h};
+  if (!utf8.empty() && TTF_SizeUTF8(ttf, utf8.c_str(), &w, &h) != 0) {
+    w = 0;
+    h = TTF_FontHeight(ttf);
+  }
+  if (cache.size() >= TextCacheLimit) cache.clear();
+  return cache[key] = TextSize{w, h};
 }
 
-TextImage RenderText(const Font& font, const std::string& utf8) {
-  static std::map<std::tuple<std::string, int, bool, std::string>, TextImage> cache;
+const TextImage& RenderText(const Font& font, const std::string& utf8) {
+  static std::map<TextKey, TextImage> cache;
   auto key = std::make_tuple(font.Name, font.Height, font.Bold, utf8);
   if (auto it = cache.find(key); it != cache.end()) return it->second;
 
   TextImage image;
-  TTF_Font* ttf = OpenFont(font);
-  if (!ttf) return image;
-  image.Height = TTF_FontHeight(ttf);
-  if (!utf8.empty()) {
-    SDL_Surface* rendered = TTF_RenderUTF8_Blended(ttf, utf8.c_str(), SDL_Color{255, 255, 255, 255});
-    if (rendered) {
-      SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
-      SDL_FreeSurface(rendered);
-      if (argb) {
-        image.Width = argb->w;
-        image.Height = argb->h;
-        image.Coverage.resize(std::size_t(argb->w) * argb->h);
-        SDL_LockSurface(argb);
-        for (int y = 0; y < argb->h; ++y) {
-          const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) + std::size_t(y) * argb->pitch);
-          for (int x = 0; x < argb->w; ++x) image.Coverage[std::size_t(y) * argb->w + x] = std::uint8_t(row[x] >> 24);
+  if (TTF_Font* ttf = OpenFont(font)) {
+    image.Height = TTF_FontHeight(ttf);
+    if (!utf8.empty()) {
+      SDL_Surface* rendered = TTF_RenderUTF8_Blended(ttf, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+      if (rendered) {
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(rendered);
+        if (argb) {
+          image.Width = argb->w;
+          image.Height = argb->h;
+          image.Coverage.resize(std::size_t(argb->w) * argb->h);
+          SDL_LockSurface(argb);
+          for (int y = 0; y < argb->h; ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) + std::size_t(y) * argb->pitch);
+            for (int x = 0; x < argb->w; ++x) image.Coverage[std::size_t(y) * argb->w + x] = std::uint8_t(row[x] >> 24);
+          }
+          SDL_UnlockSurface(argb);
+          SDL_FreeSurface(argb);
         }
-        SDL_UnlockSurface(argb);
-        SDL_FreeSurface(argb);
       }
     }
   }
-  if (cache.size() >= RenderCacheLimit) cache.clear();
-  cache.emplace(key, image);
-  return image;
+  if (cache.size() >= TextCacheLimit) cache.clear();
+  return cache[key] = std::move(image);
 }
 
 std::string FontFileFor(const Font& font) { return ResolveFace(font.Name, font.Bold).Path; }

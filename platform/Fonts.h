@@ -21,7 +21,8 @@ struct TextImage {
 };
 
 TextSize MeasureText(const Font& font, const std::string& utf8);
-TextImage RenderText(const Font& font, const std::string& utf8);
+// The image stays valid until the next call.
+const TextImage& RenderText(const Font& font, const std::string& utf8);
 
 // The font file that serves a family name (after fallbacks), for diagnostics and tests.
 std::string FontFileFor(const Font& font);

@@ -12,6 +12,7 @@ namespace platform {
 
 struct Size {
   int Width = 0, Height = 0;
+  bool operator==(const Size&) const = default;
 };
 
 // Mouse handlers of the game window: over the play area (GameBox, in play-area

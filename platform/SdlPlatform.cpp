@@ -14,6 +14,7 @@
 #include "platform/SdlGamepad.h"
 #include "platform/SdlKeys.h"
 #include "platform/SdlLoop.h"
+#include "platform/SdlScreen.h"
 #include "platform/SdlSound.h"
 
 namespace platform {
@@ -31,30 +32,11 @@ bool HasDisplay() {
   return false;
 }
 
-// A picture on its way to the screen: a streaming texture of the canvas's size.
-struct Layer {
-  SDL_Texture* Texture = nullptr;
-  int Width = 0, Height = 0;
-
-  void Upload(SDL_Renderer* renderer, const Canvas& canvas) {
-    if (!Texture || Width != canvas.Width() || Height != canvas.Height()) {
-      Release();
-      Width = canvas.Width();
-      Height = canvas.Height();
-      if (Width <= 0 || Height <= 0) return;
-      Texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, Width, Height);
-    }
-    if (Texture) SDL_UpdateTexture(Texture, nullptr, canvas.Pixels(), Width * int(sizeof(Color)));
-  }
-  void Release() {
-    if (Texture) SDL_DestroyTexture(Texture);
-    Texture = nullptr;
-  }
-};
-
 class SdlPlatform : public Platform {
  public:
-  SdlPlatform() : loop_([] { return (long long)SDL_GetTicks64(); }, [this](int ms) { return WaitAndDispatch(ms); }) {}
+  explicit SdlPlatform(const DisplaySettings& settings)
+      : settings_(settings),
+        loop_([] { return (long long)SDL_GetTicks64(); }, [this](int ms) { return WaitAndDispatch(ms); }) {}
   ~SdlPlatform() override;
   bool Init(std::string* error);
 
@@ -75,8 +57,7 @@ class SdlPlatform : public Platform {
   struct Shown {
     Form* ShownForm;
     Canvas Picture;
-    Layer Texture;
-    int Left, Top;  // on the screen
+    int Left, Top;  // on the logical screen
   };
 
   bool WaitAndDispatch(int timeoutMs);
@@ -84,17 +65,20 @@ class SdlPlatform : public Platform {
   void DispatchToForm(Shown& top, const SDL_Event& event);
   void DispatchToGame(const SDL_Event& event);
   void Compose();
+  bool SwitchesFullscreen(const SDL_Event& event);
+  SDL_Event InLogicalPixels(SDL_Event event) const;
   void ShowCursorShape(Cursor cursor);
   void UpdateCursor(int x, int y);
+  void UpdateCursorAtMouse();
 
-  SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  Layer game_;
-  std::vector<Color> shownFrame_;  // the last frame presented
+  DisplaySettings settings_;
+  std::unique_ptr<SdlScreen> screen_;
   GameWindowEvents* events_ = nullptr;
   SDL_Rect gameBox_{};
   bool clickStartedInBox_ = false;
   bool formPressed_ = false;
+  Uint64 keysPumpedAt_ = ~Uint64(0);
+  bool enterSwitched_ = false;  // the Enter of an Alt+Enter is down: not the game's
   Cursor gameCursor_ = Cursor::Default;
   std::map<Cursor, SDL_Cursor*> cursors_;
   std::vector<std::unique_ptr<Shown>> modals_;  // bottom to top
@@ -122,6 +106,10 @@ bool SdlPlatform::Init(std::string* error) {
              "): no X11 or Wayland server answers";
     return false;
   }
+  // Where the renderer would be software, our own blit into the window's
+  // pixels costs far less than SDL's fallback through an OpenGL texture.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  screen_ = std::make_unique<SdlScreen>(settings_);
   sound_ = std::make_unique<SdlSound>();
   // Pads are welcome, not needed: without the subsystem the keyboard still plays.
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
@@ -133,63 +121,40 @@ bool SdlPlatform::Init(std::string* error) {
 SdlPlatform::~SdlPlatform() {
   sound_.reset();
   pads_.reset();
-  for (auto& shown : modals_) shown->Texture.Release();
-  game_.Release();
   for (auto& [shape, cursor] : cursors_) SDL_FreeCursor(cursor);
-  if (renderer_) SDL_DestroyRenderer(renderer_);
-  if (window_) SDL_DestroyWindow(window_);
+  screen_.reset();
   SDL_Quit();
 }
 
-Size SdlPlatform::ScreenSize() {
-  SDL_DisplayMode mode;
-  if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return {800, 600};
-  return {mode.w, mode.h};
-}
+Size SdlPlatform::ScreenSize() { return screen_->LogicalSize(); }
 
 void SdlPlatform::OpenGameWindow(GameWindowEvents& events, const Rect& gameBox) {
   events_ = &events;
   gameBox_ = {gameBox.Left, gameBox.Top, gameBox.Width(), gameBox.Height()};
-  const Size screen = ScreenSize();
-  window_ = SDL_CreateWindow(ApplicationTitle, 0, 0, screen.Width, screen.Height,
-                             SDL_WINDOW_BORDERLESS | SDL_WINDOW_FULLSCREEN_DESKTOP);
-  if (!window_) throw std::runtime_error(std::string("cannot open the game window: ") + SDL_GetError());
-  renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer_) throw std::runtime_error(std::string("cannot draw in the game window: ") + SDL_GetError());
-  SDL_RaiseWindow(window_);
+  screen_->Open(gameBox);
+  SDL_RaiseWindow(screen_->Window());
   ShowCursorShape(gameCursor_);
   Compose();
 }
 
 void SdlPlatform::Present(const Canvas& frame) {
-  if (!renderer_) return;
-  // A still picture (a paused game, a black screen) is already on the screen:
-  // comparing costs far less than drawing it again.
-  const std::size_t count = std::size_t(frame.Width()) * frame.Height();
-  if (game_.Texture && shownFrame_.size() == count && game_.Width == frame.Width() &&
-      std::equal(shownFrame_.begin(), shownFrame_.end(), frame.Pixels()))
-    return;
-  shownFrame_.assign(frame.Pixels(), frame.Pixels() + count);
-  game_.Upload(renderer_, frame);
+  if (!screen_->Window()) return;
+  screen_->ShowLayer(0, frame, gameBox_.x, gameBox_.y);
   Compose();
 }
 
+// The modal windows are painted anew over the frame; the screen shows what changed.
 void SdlPlatform::Compose() {
-  if (!renderer_) return;
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  if (game_.Texture) SDL_RenderCopy(renderer_, game_.Texture, nullptr, &gameBox_);
-  for (auto& shown : modals_) {
-    Form& form = *shown->ShownForm;
-    if (shown->Picture.Width() != form.Width() || shown->Picture.Height() != form.Height())
-      shown->Picture.SetSize(form.Width(), form.Height());
-    form.Paint(shown->Picture);
-    shown->Texture.Upload(renderer_, shown->Picture);
-    SDL_Rect place{shown->Left, shown->Top, form.Width(), form.Height()};
-    if (shown->Texture.Texture) SDL_RenderCopy(renderer_, shown->Texture.Texture, nullptr, &place);
+  if (!screen_->Window()) return;
+  for (std::size_t i = 0; i < modals_.size(); ++i) {
+    Shown& shown = *modals_[i];
+    Form& form = *shown.ShownForm;
+    if (shown.Picture.Width() != form.Width() || shown.Picture.Height() != form.Height())
+      shown.Picture.SetSize(form.Width(), form.Height());
+    form.Paint(shown.Picture);
+    screen_->ShowLayer(i + 1, shown.Picture, shown.Left, shown.Top);
   }
-  SDL_RenderPresent(renderer_);
+  screen_->Update();
 }
 
 void SdlPlatform::ShowCursorShape(Cursor cursor) {
@@ -211,6 +176,13 @@ void SdlPlatform::SetCursor(Cursor cursor) {
   if (modals_.empty()) ShowCursorShape(cursor);
 }
 
+void SdlPlatform::UpdateCursorAtMouse() {
+  int x = 0, y = 0;
+  SDL_GetMouseState(&x, &y);
+  screen_->ToLogical(x, y, &x, &y);
+  UpdateCursor(x, y);
+}
+
 void SdlPlatform::UpdateCursor(int x, int y) {
   if (modals_.empty()) return;
   const Shown& top = *modals_.back();
@@ -220,7 +192,15 @@ void SdlPlatform::UpdateCursor(int x, int y) {
 }
 
 bool SdlPlatform::KeyDown(int vk) {
-  SDL_PumpEvents();
+  // A tick asks for several keys in a row: one look at the system's events
+  // within the same millisecond serves them all.
+  const Uint64 now = SDL_GetTicks64();
+  if (now != keysPumpedAt_) {
+    SDL_PumpEvents();
+    keysPumpedAt_ = now;
+  }
+  // Alt+Enter switches the full screen; the game never sees that Enter.
+  if (vk == VK_RETURN && (enterSwitched_ || (SDL_GetModState() & KMOD_ALT))) return false;
   const Uint8* state = SDL_GetKeyboardState(nullptr);
   for (int scancode : ScancodesForVk(vk))
     if (state[scancode]) return true;
@@ -241,18 +221,53 @@ void SdlPlatform::Dispatch(const SDL_Event& event) {
   }
   if (event.type == SDL_WINDOWEVENT &&
       (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
+    screen_->Relayout();
     Compose();
     return;
   }
+  if (SwitchesFullscreen(event)) return;
+  const SDL_Event logical = InLogicalPixels(event);
   // Pad buttons reach a dialog as keys; in the game the pad is polled with the keyboard.
   if (const DialogKey padKey = pads_->Handle(event); padKey.Vk) {
     if (!modals_.empty()) modals_.back()->ShownForm->KeyDown(padKey.Vk, padKey.Shift, false);
     return;
   }
   if (!modals_.empty())
-    DispatchToForm(*modals_.back(), event);
+    DispatchToForm(*modals_.back(), logical);
   else
-    DispatchToGame(event);
+    DispatchToGame(logical);
+}
+
+// Alt+Enter and F11 switch between the full screen and a window at any moment;
+// neither reaches the game or a window. True when the event was one of them.
+bool SdlPlatform::SwitchesFullscreen(const SDL_Event& event) {
+  if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) return false;
+  const SDL_Scancode key = event.key.keysym.scancode;
+  const bool enter = key == SDL_SCANCODE_RETURN || key == SDL_SCANCODE_KP_ENTER;
+  if (event.type == SDL_KEYUP) {
+    if (enter && enterSwitched_) {
+      enterSwitched_ = false;
+      return true;
+    }
+    return false;
+  }
+  const bool altEnter = enter && (event.key.keysym.mod & KMOD_ALT);
+  if (!altEnter && key != SDL_SCANCODE_F11) return false;
+  if (altEnter) enterSwitched_ = true;
+  if (!event.key.repeat) {
+    screen_->ToggleFullscreen();
+    Compose();
+  }
+  return true;
+}
+
+// Mouse positions as the game and its windows know them: logical pixels.
+SDL_Event SdlPlatform::InLogicalPixels(SDL_Event event) const {
+  if (event.type == SDL_MOUSEMOTION)
+    screen_->ToLogical(event.motion.x, event.motion.y, &event.motion.x, &event.motion.y);
+  else if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP)
+    screen_->ToLogical(event.button.x, event.button.y, &event.button.x, &event.button.y);
+  return event;
 }
 
 void SdlPlatform::DispatchToGame(const SDL_Event& event) {
@@ -350,7 +365,7 @@ void SdlPlatform::ShowModal(Form& form) {
   if (form.Visible) throw std::logic_error("a visible window cannot be shown modally");
   const Size screen = ScreenSize();
   modals_.push_back(std::make_unique<Shown>(
-      Shown{&form, Canvas(), Layer(), (screen.Width - form.Width()) / 2, (screen.Height - form.Height()) / 2}));
+      Shown{&form, Canvas(), (screen.Width - form.Width()) / 2, (screen.Height - form.Height()) / 2}));
   form.ModalResult = mrNone;
   form.Visible = true;
   formPressed_ = false;
@@ -360,9 +375,7 @@ void SdlPlatform::ShowModal(Form& form) {
   SDL_FlushEvents(SDL_CONTROLLERAXISMOTION, SDL_CONTROLLERBUTTONUP);
   SDL_StartTextInput();
   form.Shown();
-  int mx = 0, my = 0;
-  SDL_GetMouseState(&mx, &my);
-  UpdateCursor(mx, my);
+  UpdateCursorAtMouse();
   Compose();
 
   while (form.ModalResult == mrNone) {
@@ -376,15 +389,14 @@ void SdlPlatform::ShowModal(Form& form) {
   }
 
   form.Visible = false;
-  modals_.back()->Texture.Release();
   modals_.pop_back();
+  screen_->DropTopLayer();
   formPressed_ = false;
   if (modals_.empty()) {
     SDL_StopTextInput();
     ShowCursorShape(gameCursor_);
   } else {
-    SDL_GetMouseState(&mx, &my);
-    UpdateCursor(mx, my);
+    UpdateCursorAtMouse();
   }
   Compose();
 }
@@ -399,13 +411,13 @@ void SdlPlatform::ShowMessage(const std::string& text) {
   std::fprintf(stderr, "%s: %s\n", ApplicationTitle, text.c_str());
   const char* driver = SDL_GetCurrentVideoDriver();
   if (driver && std::string(driver) != "dummy" && std::string(driver) != "offscreen")
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, ApplicationTitle, text.c_str(), window_);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, ApplicationTitle, text.c_str(), screen_ ? screen_->Window() : nullptr);
 }
 
 }  // namespace
 
-std::unique_ptr<Platform> CreateSdlPlatform(std::string* error) {
-  auto platform = std::make_unique<SdlPlatform>();
+std::unique_ptr<Platform> CreateSdlPlatform(const DisplaySettings& settings, std::string* error) {
+  auto platform = std::make_unique<SdlPlatform>(settings);
   if (!platform->Init(error)) return nullptr;
   return platform;
 }

@@ -10,6 +10,7 @@ TARVIK_PACKAGES=(
   fonts-comfortaa fonts-dejavu-core                             # fonts that cover Russian
   python3 python3-pil python3-numpy                             # the sound and picture checks
   xvfb xdotool x11-utils x11-xkb-utils xkb-data imagemagick     # the end-to-end test, screenshots
+  openbox                                                       # a window manager for the window-mode test
   clang libclang-rt-dev llvm                                    # fuzzing: libFuzzer, sanitizers, symbolizer
   desktop-file-utils appstream man-db xfonts-base               # the installed files' checks, message boxes under Xvfb
   dpkg-dev file lintian                                         # the Debian package and its check

@@ -4,11 +4,14 @@
 # level walked to its exit, the ending and the end screen, Escape back to the
 # menu, Escape again, a key on the closing window; then Rec.dat must hold the
 # beaten record under the typed name.
-#   menu_to_record.sh GAME-BINARY SOUND-FOLDER
+#   menu_to_record.sh GAME-BINARY SOUND-FOLDER [SCREEN]
+# SCREEN (WxH, 1024x768 unless given) sets Xvfb's size; the game is then shown
+# at the largest whole scale that fits, and every click and crop follows it.
 # Screenshots go to $TARVIK_SHOTS when it is set.
 set -uo pipefail
 game=$1
 sounds=$2
+screen=${3:-1024x768}
 
 for tool in Xvfb xdotool; do
   if ! command -v "$tool" >/dev/null; then
@@ -55,7 +58,7 @@ alive() { kill -0 "$game_pid" 2>/dev/null; }
 differing() { compare -metric AE -crop "$3" "$work/$1.png" "$work/$2.png" null: 2>&1 | cut -d' ' -f1; }
 # Pure lime pixels on the menu's record line: only the menu draws that colour there.
 record_line() {
-  convert "$work/$1.png" -crop "700x40+$((ox + 50))+$((oy + 540))" +repage \
+  convert "$work/$1.png" -crop "$((700 * n))x$((40 * n))+$((ox + 50 * n))+$((oy + 540 * n))" +repage \
     -fill black +opaque '#00FF00' -fill white -opaque '#00FF00' -format '%[fx:round(mean*w*h)]' info:
 }
 
@@ -78,7 +81,7 @@ with open(folder + '/Rec.dat', 'wb') as f:
     f.write(struct.pack('<i', len(name)) + name + struct.pack('<2i', 0, 10))
 PY
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 for i in $(seq 100); do
   [ -s "$work/display" ] && break
@@ -91,9 +94,15 @@ unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 cd "$work/game"
 "$game" >"$work/out.txt" 2>"$work/err.txt" </dev/null &
 game_pid=$!
-# The play area's top-left on the 1024 x 768 screen.
-ox=112
-oy=84
+# The scale and the play area's top-left on the screen.
+w=${screen%x*}
+h=${screen#*x}
+n=$((w / 800 < h / 600 ? w / 800 : h / 600))
+[ "$n" -ge 1 ] || n=1
+ox=$(((w - 800 * n) / 2))
+oy=$(((h - 600 * n) / 2))
+# The screen position of a play-area pixel: the middle of its block.
+at() { echo $((ox + $1 * n + n / 2)) $((oy + $2 * n + n / 2)); }
 # Start-up decodes the pictures and opens the fonts: wait for the first menu frame.
 for i in $(seq 150); do
   alive || fail "the game ended at start-up"
@@ -105,12 +114,12 @@ done
 step "menu shown with its record line"
 
 # Options by Enter: the pointer resting on the item puts the star there.
-xdotool mousemove $((ox + 150)) $((oy + 110))
+xdotool mousemove $(at 150 110)
 sleep 0.3
 hold Return 0.1
 sleep 0.5
 shot options_open
-[ "$(differing menu options_open 200x240+$((ox + 300))+$((oy + 180)))" -gt 1000 ] || fail "no options dialog in the middle of the screen"
+[ "$(differing menu options_open "$((200 * n))x$((240 * n))+$((ox + 300 * n))+$((oy + 180 * n))")" -gt 1000 ] || fail "no options dialog in the middle of the screen"
 # The name is selected on opening: typing replaces it.
 # xdotool types a letter the keyboard lacks by remapping a spare key for it,
 # which races with the game reading the press; a Russian layout has them all.
@@ -129,7 +138,7 @@ sleep 0.6
 step "name typed in the options dialog"
 
 # A new game by a click on the first item.
-xdotool mousemove $((ox + 150)) $((oy + 60))
+xdotool mousemove $(at 150 60)
 sleep 0.3
 xdotool click 1
 sleep 0.3

@@ -19,7 +19,7 @@ import sys
 # fuzz/run.sh, the checks of the installed files and of the Debian package.
 COMMANDS = ["Xvfb", "xdotool", "xwininfo", "setxkbmap", "import", "compare", "convert",
             "cmake", "cpack", "clang++", "llvm-symbolizer",
-            "desktop-file-validate", "appstreamcli", "man", "dpkg-deb", "dpkg-shlibdeps", "file", "lintian"]
+            "openbox", "desktop-file-validate", "appstreamcli", "man", "dpkg-deb", "dpkg-shlibdeps", "file", "lintian"]
 # Font files the game falls back on and the picture tools draw with.
 FONTS = ["/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
          "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf", "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf"]

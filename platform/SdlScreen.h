@@ -1,0 +1,67 @@
+#pragma once
+// The game window and what it shows: the play frame and the modal windows over
+// it, in logical pixels, scaled to the window. Where the machine has a GPU the
+// renderer puts the picture together; where the renderer would be software, our
+// own blit writes straight into the window's pixels. Either way only what changed
+// goes to the screen, and nothing does when nothing changed.
+#include <SDL.h>
+
+#include <vector>
+
+#include "platform/Display.h"
+
+namespace platform {
+
+class SdlScreen {
+ public:
+  // Lays out the logical screen from the desktop's size; the window comes later.
+  explicit SdlScreen(const DisplaySettings& settings);
+  ~SdlScreen();
+  SdlScreen(const SdlScreen&) = delete;
+  SdlScreen& operator=(const SdlScreen&) = delete;
+
+  // The screen the game lays itself out on, in logical pixels.
+  Size LogicalSize() const { return logical_; }
+  // Opens the window with the play area at `gameBox`; throws when it cannot.
+  void Open(const Rect& gameBox);
+  SDL_Window* Window() const { return window_; }
+
+  // The pictures shown, bottom to top: layer 0 is the play frame at the game
+  // box, the layers above it the modal windows. Takes what changed; Update shows it.
+  void ShowLayer(std::size_t index, const Canvas& picture, int left, int top);
+  void DropTopLayer();
+  void Update();
+  // The window changed its size or was uncovered: everything is drawn anew.
+  void Relayout();
+  void ToggleFullscreen();
+  // The logical pixel under a position in the window.
+  void ToLogical(int x, int y, int* lx, int* ly) const;
+
+ private:
+  struct Layer {
+    Canvas Kept;  // its pixels as the screen shows them
+    Rect Place;   // logical
+    const Canvas* Source = nullptr;  // the picture shown last
+    SDL_Texture* Texture = nullptr;
+  };
+  void ChooseRendererOrSurface();
+  void UploadToTexture(Layer& layer, const std::vector<Rect>& changes);
+  void UpdateByRenderer();
+  void UpdateSurface();
+  void DrawOnSurface(const Layer& layer, const Rect& part);
+
+  DisplaySettings settings_;
+  Size logical_;
+  Rect gameBox_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Surface* surface_ = nullptr;
+  Size windowSize_;  // the window's size out of full screen, until it first leaves it
+  Size output_;
+  Viewport viewport_;
+  std::vector<Layer> layers_;
+  std::vector<Rect> damage_;  // logical
+  bool redrawAll_ = true;
+};
+
+}  // namespace platform

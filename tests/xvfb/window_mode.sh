@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# --window under Xvfb with a window manager: a window of 800 x 600 times the
+# scale (x2 on a 2560 x 1440 screen); Alt+Enter and F11 switch it to the full
+# screen and back while the game goes on, and the game never sees that Enter
+# (on the menu it would start a game).
+#   window_mode.sh GAME-BINARY GAME-FOLDER
+set -uo pipefail
+game=$(readlink -f "$1")
+folder=$2
+here=$(dirname "$(readlink -f "$0")")
+. "$here/xvfb.sh"
+command -v openbox >/dev/null || { echo "FAIL: openbox is missing (scripts/setup.sh installs it)"; exit 1; }
+
+work=$(mktemp -d)
+game_pid=""
+wm_pid=""
+cleanup() {
+  [ -n "$game_pid" ] && kill -9 "$game_pid" 2>/dev/null
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
+  stop_xvfb
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*"
+  echo "--- game's stderr:"
+  cat "$work/err.txt" 2>/dev/null
+  exit 1
+}
+mkdir -p "$work/game" && cp -r "$folder"/. "$work/game/"
+
+start_xvfb 2560x1440x24 || exit 1
+openbox >/dev/null 2>&1 &
+wm_pid=$!
+sleep 1
+(cd "$work/game" && exec "$game" --window >"$work/out.txt" 2>"$work/err.txt" </dev/null) &
+game_pid=$!
+
+# The game window's size, once it holds still.
+size() {
+  local win
+  win=$(xdotool search --name '^Tarvik v1\.1$' 2>/dev/null | tail -n1)
+  [ -n "$win" ] && xwininfo -id "$win" 2>/dev/null | awk '/Width:/{w=$NF} /Height:/{h=$NF} END{print w "x" h}'
+}
+becomes() {  # becomes SIZE: waits up to 5 s
+  local now=""
+  for _ in $(seq 25); do
+    now=$(size)
+    [ "$now" = "$1" ] && return 0
+    sleep 0.2
+  done
+  echo "$now"
+  return 1
+}
+# Pure lime pixels of the menu's record line anywhere on the screen.
+menu_shown() {
+  import -window root "$work/shot.png" 2>/dev/null
+  [ "$(convert "$work/shot.png" -fill black +opaque '#00FF00' -fill white -opaque '#00FF00' \
+    -format '%[fx:round(mean*w*h)]' info:)" -gt 800 ]
+}
+
+got=$(becomes 1600x1200) || fail "the window is $got, not 1600x1200"
+for _ in $(seq 50); do menu_shown && break; sleep 0.2; done
+menu_shown || fail "no menu in the window"
+echo "ok   --window: a window of 1600x1200 showing the menu"
+
+for key in alt+Return F11; do
+  xdotool key "$key"
+  got=$(becomes 2560x1440) || fail "$key: the window is $got, not the full screen"
+  sleep 0.5
+  menu_shown || fail "$key: no menu on the full screen (did the game take the Enter?)"
+  xdotool key "$key"
+  got=$(becomes 1600x1200) || fail "$key again: the window is $got, not 1600x1200"
+  sleep 0.5
+  menu_shown || fail "$key again: no menu in the window"
+  kill -0 "$game_pid" 2>/dev/null || fail "$key: the game ended"
+  echo "ok   $key: full screen and back, the menu still up"
+done
+
+# The game goes on: a new game by Enter on its own still starts.
+xdotool keydown Return sleep 0.15 keyup Return
+sleep 0.5
+menu_shown && fail "Enter alone did not start a game"
+echo "ok   Enter alone still reaches the game"
+
+kill -TERM "$game_pid"
+wait "$game_pid"
+status=$?
+game_pid=""
+[ "$status" -eq 0 ] || fail "exit status $status after SIGTERM"
