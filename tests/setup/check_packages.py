@@ -74,8 +74,8 @@ def imported_modules(root):
 
 
 def module_file(name):
-    spec = importlib.util.find_spec(name)
-    return spec.origin if spec else None
+    found = importlib.util.find_spec(name)
+    return found.origin if found else None
 
 
 def main():
