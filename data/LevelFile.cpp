@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/UTarvik.h"
+#include "data/File.h"
 #include "data/LittleEndian.h"
 
 namespace {
@@ -20,11 +21,6 @@ constexpr int BonusCountAt = 4, EnemyCountAt = 8;  // in the level header
 // Cell record layout.
 constexpr int TileAt = 0, EnemyKindAt = 1, DirectionAt = 5, PaceAt = 9, PickupAt = 13, LiftAt = 17,
               StartAt = 21;
-
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
 
 // A file that opens but cannot be read (a folder of that name) is one that
 // cannot be opened; a short read without an error is a damaged file.

@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "app/UTarvik.h"
+#include "data/File.h"
 #include "data/LittleEndian.h"
 #include "platform/Text.h"
 
@@ -26,11 +27,6 @@ const char* const NewFileSuffix = ".new";
 const char* const CannotOpenMessage = "Файл(Rec.dat) не удается открыть... :(";
 const char* const CannotCreateMessage = "Не удается создать файл(Rec.dat)... :(";
 constexpr int MaxNameBytes = RecordNameBuffer - 1;  // the buffer keeps room for the zero byte
-
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
 
 // Reads at most `size` bytes at `offset` and returns how many the file holds
 // there; -1 when the file cannot be read at all (a folder of that name, say).
