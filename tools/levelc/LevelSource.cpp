@@ -2,7 +2,9 @@
 
 #include "tools/levelc/Solution.h"
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <queue>
 #include <sstream>
 #include <string_view>
@@ -106,6 +108,10 @@ class Parser {
         ReadSolution(lineNo, line, words);
       } else if (key == "solved-by") {
         ReadSolvedBy(lineNo, words);
+      } else if (key == "family") {
+        ReadFamily(lineNo, words);
+      } else if (key == "misses") {
+        ReadMisses(lineNo, words);
       } else {
         Fail(lineNo, words[0].Column, "unknown keyword '" + key + "'");
       }
@@ -221,6 +227,24 @@ class Parser {
     if (words.size() != 2 || (words[1].Text != "hand" && words[1].Text != "search"))
       Fail(line, words.size() > 1 ? words[1].Column : 1, "expected: solved-by hand|search");
     level_.SolvedBy = words[1].Text;
+  }
+
+  void ReadFamily(int line, const std::vector<Word>& words) {
+    if (!level_.Family.empty()) Fail(line, 1, "a second family line");
+    if (words.size() != 2) Fail(line, words.size() > 1 ? words[2].Column : 1, "expected: family <one-word-name>");
+    level_.Family = words[1].Text;
+  }
+
+  void ReadMisses(int line, const std::vector<Word>& words) {
+    if (words.size() < 2) Fail(line, 1, "expected: misses <goal>...");
+    for (std::size_t i = 1; i < words.size(); ++i) {
+      const std::string& goal = words[i].Text;
+      if (std::find(std::begin(GoalNames), std::end(GoalNames), goal) == std::end(GoalNames))
+        Fail(line, words[i].Column, "unknown goal '" + goal + "'");
+      if (std::find(level_.Misses.begin(), level_.Misses.end(), goal) != level_.Misses.end())
+        Fail(line, words[i].Column, "goal '" + goal + "' named twice");
+      level_.Misses.push_back(goal);
+    }
   }
 
   void Finish() {

@@ -59,6 +59,7 @@ std::vector<levels::Move> StoredMoves(const levels::Level& level, int speed) {
 Replayed ReplayStored(LevelRun& run, const levels::Level& level, int index, int speed, const Carried& carried) {
   Replayed r;
   run.Enter(index, speed, carried);
+  r.EntryEnergy = carried.Energy;
   r.LowestEnergy = carried.Energy;
   const std::vector<levels::Move> moves = StoredMoves(level, speed);
   if (moves.empty()) return r;
@@ -93,8 +94,15 @@ int LevelNumber(const std::string& file) {
   return number;
 }
 
+SearchLimits SlackSearchLimits() {
+  SearchLimits limits;
+  limits.MaxStates = 4000;
+  limits.Guide = 3;
+  return limits;
+}
+
 std::vector<LevelReport> CheckLevels(const std::vector<levels::Level>& game, const std::vector<int>& speeds,
-                                     long maxArrangements, std::ostream& log) {
+                                     long maxArrangements, std::ostream& log, bool measure) {
   std::vector<LevelReport> reports(game.size());
   LevelRun run(game);
   for (int speed : speeds) {
@@ -114,6 +122,18 @@ std::vector<LevelReport> CheckLevels(const std::vector<levels::Level>& game, con
                                   std::to_string(r.Ticks) + " ticks");
           inGame = false;  // the levels after it would start from a state the game never reaches
         } else {
+          if (measure && speed == 0) {
+            const auto measureStart = Clock::now();
+            LevelReport::Measured m;
+            m.Corridor = CorridorShare(game[k], 0);
+            m.SlackAt = MeasureSlack(run, game[k], int(k), 0, carried, SlackSearchLimits());
+            m.FirstSight = MeasureFirstSight(run, game[k], int(k), carried);
+            report.Measures = m;
+            log << where << "corridor " << int(m.Corridor * 100 + 0.5) << " %, slack " << m.SlackAt.WaysOut << "/"
+                << m.SlackAt.Delays << " (" << m.SlackAt.ByStored << " by the stored way), first sight "
+                << (m.FirstSight.Seconds ? std::to_string(*m.FirstSight.Seconds) + " s" : std::string("-"))
+                << ", " << MillisecondsSince(measureStart) << " ms\n";
+          }
           carried = r.After;
         }
       }

@@ -12,6 +12,7 @@
 #include "tools/levelc/LevelSource.h"
 #include "tools/levelc/Solution.h"
 #include "tools/levelcheck/LevelRun.h"
+#include "tools/levelcheck/Measures.h"
 #include "tools/levelcheck/Reach.h"
 
 namespace levelcheck {
@@ -28,6 +29,7 @@ const char* Describe(Outcome o);
 struct Replayed {
   Outcome How = Outcome::NoSolution;
   int Ticks = 0;
+  int EntryEnergy = 0;   // on entering
   int LowestEnergy = 0;  // along the way, the start included
   Carried After;
 };
@@ -44,12 +46,24 @@ struct LevelReport {
   std::array<std::optional<Replayed>, 3> InGame;     // by speed, entered as the levels before leave it
   std::array<std::optional<Replayed>, 3> FromEntry;  // by speed, entered with EntryEnergy
   ReachResult Reach;
+  // At normal speed, entered as the levels before leave it; only when the
+  // stored solution finishes the level in the game.
+  struct Measured {
+    double Corridor = 0;
+    Slack SlackAt;
+    Sight FirstSight;
+  };
+  std::optional<Measured> Measures;
   std::vector<std::string> Faults;  // each refuses the level
   std::vector<std::string> Notes;   // reported, allowed
 };
 
+// The search that looks for another way out from a delayed start.
+SearchLimits SlackSearchLimits();
+
 // Checks every level of `game` at `speeds`, writing a line per level and speed to `log`.
+// With `measure`, measures each level at normal speed too (see Measures.h).
 std::vector<LevelReport> CheckLevels(const std::vector<levels::Level>& game, const std::vector<int>& speeds,
-                                     long maxArrangements, std::ostream& log);
+                                     long maxArrangements, std::ostream& log, bool measure = true);
 
 }  // namespace levelcheck

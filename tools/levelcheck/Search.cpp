@@ -141,8 +141,14 @@ std::vector<int> DistancesToExit(const TFGame& g) {
 
 }  // namespace
 
-SearchResult FindSolution(LevelRun& run, int index, int speed, const Carried& carried, const SearchLimits& limits) {
+SearchResult FindSolution(LevelRun& run, int index, int speed, const Carried& carried, const SearchLimits& limits,
+                          int delayTicks) {
   run.Enter(index, speed, carried);
+  for (int t = 0; t < delayTicks; ++t) {
+    const std::int32_t lives = run.Game().Lives;
+    run.Tick(0);
+    if (run.Game().Lives < lives || run.Game().GameMode != ModePlay) return {};
+  }
   const int ticks = levels::TicksPerMove(speed);
   std::vector<Node> nodes{{run.Save(), -1, 0, 0, 0}};
   std::unordered_map<std::string, std::int32_t> bestEnergy{

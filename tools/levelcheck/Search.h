@@ -24,7 +24,10 @@ struct SearchLimits {
   int Guide = 0;          // 0: breadth first; above: best first, this weight on the distance left
 };
 
-// Searches level `index`, entered with `carried`.
-SearchResult FindSolution(LevelRun& run, int index, int speed, const Carried& carried, const SearchLimits& limits);
+// Searches level `index`, entered with `carried`, from the moment the hero has
+// stood still for `delayTicks` (the creatures walking on meanwhile). No way is
+// found when he dies while he waits.
+SearchResult FindSolution(LevelRun& run, int index, int speed, const Carried& carried, const SearchLimits& limits,
+                          int delayTicks = 0);
 
 }  // namespace levelcheck

@@ -5,11 +5,11 @@
 #include <stdexcept>
 
 #include "tools/levelc/LevelBytes.h"
+#include "tools/levelcheck/Goals.h"
 
 namespace levelcheck {
 namespace {
 
-constexpr int TicksPerSecond = 40;
 constexpr const char* SpeedNames[] = {"normal", "fast", "crazy"};
 
 int SolutionTicks(const levels::Level& level, int speed) {
@@ -64,6 +64,32 @@ std::string Margin(const LevelReport& r) {
   return any ? std::to_string(lowest) : "?";
 }
 
+std::string Percent(double share) { return std::to_string(int(share * 100 + 0.5)); }
+
+std::string OneDecimal(double v) {
+  const int tenths = int(v * 10 + 0.5);
+  return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+}
+
+// Corridor %, slack %, first sight, entry and lowest energy in the game.
+std::string MeasureCells(const LevelReport& r) {
+  if (!r.Measures) return "? | ? | ? | ? | ? | ";
+  const LevelReport::Measured& m = *r.Measures;
+  std::string sight = m.FirstSight.Seconds ? OneDecimal(*m.FirstSight.Seconds) : "none";
+  std::string energy = "? | ? | ";
+  if (r.InGame[0])
+    energy = std::to_string(r.InGame[0]->EntryEnergy) + " | " + std::to_string(r.InGame[0]->LowestEnergy) +
+             (EnergyDecides(r) ? " (tight)" : "") + " | ";
+  return Percent(m.Corridor) + " | " + std::to_string(m.SlackAt.WaysOut * 100 / std::max(1, m.SlackAt.Delays)) +
+         " | " + sight + " | " + energy;
+}
+
+std::string MissesText(const levels::Level& level) {
+  std::string text;
+  for (const std::string& goal : level.Misses) text += (text.empty() ? "" : ", ") + goal;
+  return text.empty() ? "–" : text;
+}
+
 std::string DeadEndText(const ReachResult& r) {
   if (r.FirstDeadEnd) return "yes";
   return r.Complete ? "no" : "not proven";
@@ -83,16 +109,19 @@ std::string PlayTimes(const std::vector<levels::Level>& game) {
 
 std::string LevelTable(const std::vector<levels::Level>& game, const std::vector<LevelReport>& reports) {
   std::string t =
-      "| No. | Title | Idea | Size | Creatures | Pickups | Lifts | Solution (s) | Lowest energy | Dead end | Solved by |\n"
-      "|---:|---|---|---|---|---|---:|---:|---:|---|---|\n";
+      "| No. | Title | Idea | Family | Size | Creatures | Pickups | Lifts | Solution (s) | Corridor % | Slack % | "
+      "First sight (s) | Entry energy | Lowest energy | Lowest from 40 | Dead end | Misses | Solved by |\n"
+      "|---:|---|---|---|---|---|---|---:|---:|---:|---:|---:|---:|---:|---:|---|---|---|\n";
   for (std::size_t k = 0; k < game.size(); ++k) {
     const levels::Level& level = game[k];
     const int number = LevelNumber(level.File);
     t += "| " + (number ? std::to_string(number) : "?") + " | " + Escaped(level.Title) + " | " +
-         Escaped(level.Idea) + " | " + std::to_string(level.Width) + " × " + std::to_string(level.Height) + " | " +
+         Escaped(level.Idea) + " | " + (level.Family.empty() ? "?" : level.Family) + " | " +
+         std::to_string(level.Width) + " × " + std::to_string(level.Height) + " | " +
          Creatures(level) + " | " + Pickups(level) + " | " + std::to_string(level.Lifts) + " | " +
          std::to_string((SolutionTicks(level, 0) + TicksPerSecond / 2) / TicksPerSecond) + " | " +
-         Margin(reports[k]) + " | " + DeadEndText(reports[k].Reach) + " | " +
+         MeasureCells(reports[k]) + Margin(reports[k]) + " | " + DeadEndText(reports[k].Reach) + " | " +
+         MissesText(level) + " | " +
          (level.SolvedBy.empty() ? "?" : level.SolvedBy) + " |\n";
   }
   t += "\nA whole game played by the stored solutions takes " + PlayTimes(game) +

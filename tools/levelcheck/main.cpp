@@ -20,6 +20,7 @@
 //            (best first, W times the distance left to the exit; for big levels)
 //
 // Prints one line per level and speed with the time it took.
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <iostream>
@@ -31,6 +32,7 @@
 #include "tools/levelc/LevelSource.h"
 #include "tools/levelc/Solution.h"
 #include "tools/levelcheck/Checks.h"
+#include "tools/levelcheck/Goals.h"
 #include "tools/levelcheck/LevelRun.h"
 #include "tools/levelcheck/Search.h"
 #include "tools/levelcheck/Table.h"
@@ -43,17 +45,30 @@ double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-int Refused(const std::vector<levelcheck::LevelReport>& reports, std::ostream& out) {
+int Refused(const std::vector<levelcheck::LevelReport>& reports, const std::vector<std::string>& gameFaults,
+            std::ostream& out) {
   int refused = 0;
   for (const levelcheck::LevelReport& r : reports) refused += !r.Faults.empty();
+  for (const std::string& f : gameFaults) out << "the game: " << f << "\n";
   out << (refused ? std::to_string(refused) + " level(s) refused\n" : "every level passes\n");
-  return refused;
+  return refused + int(gameFaults.size());
 }
 
+// The goals are measured at normal speed: checking other speeds only leaves them out.
+bool Measured(const std::vector<int>& speeds) { return std::find(speeds.begin(), speeds.end(), 0) != speeds.end(); }
+
 int Verify(const std::vector<levels::Level>& game, const std::vector<int>& speeds, long maxArrangements) {
-  const auto reports = levelcheck::CheckLevels(game, speeds, maxArrangements, std::cout);
+  auto reports = levelcheck::CheckLevels(game, speeds, maxArrangements, std::cout);
+  std::vector<std::string> gameFaults;
+  if (Measured(speeds)) {
+    gameFaults = levelcheck::CheckGoals(game, reports);
+    for (std::size_t k = 0; k < game.size(); ++k) {
+      for (const std::string& f : reports[k].Faults) std::cout << game[k].File << ": " << f << "\n";
+      for (const std::string& n : reports[k].Notes) std::cout << game[k].File << ": note: " << n << "\n";
+    }
+  }
   std::cout << "whole game: " << levelcheck::PlayTimes(game) << "\n";
-  return Refused(reports, std::cout) == 0 ? 0 : 1;
+  return Refused(reports, gameFaults, std::cout) == 0 ? 0 : 1;
 }
 
 // Rewrites the table between the markers of `document`; the check's lines go to
@@ -61,7 +76,8 @@ int Verify(const std::vector<levels::Level>& game, const std::vector<int>& speed
 // then shows in it, and the exit status says so.
 int WriteTable(const std::vector<levels::Level>& game, long maxArrangements, const std::string& document) {
   std::ostringstream log;
-  const auto reports = levelcheck::CheckLevels(game, {0, 1, 2}, maxArrangements, log);
+  auto reports = levelcheck::CheckLevels(game, {0, 1, 2}, maxArrangements, log);
+  const std::vector<std::string> gameFaults = levelcheck::CheckGoals(game, reports);
   for (std::size_t k = 0; k < game.size(); ++k)
     for (const std::string& f : reports[k].Faults) std::cerr << game[k].File << ": " << f << "\n";
   std::string text;
@@ -85,7 +101,7 @@ int WriteTable(const std::vector<levels::Level>& game, long maxArrangements, con
     std::cerr << document << ": cannot write\n";
     return 1;
   }
-  return Refused(reports, std::cerr) == 0 ? 0 : 1;
+  return Refused(reports, gameFaults, std::cerr) == 0 ? 0 : 1;
 }
 
 int Find(const std::vector<levels::Level>& game, const std::string& pattern, const std::vector<int>& speeds,

@@ -1,0 +1,39 @@
+#pragma once
+// What the game's levels must be beyond finishable: varied in layout, short of
+// corridors and of length, forgiving in timing, fair in showing creatures, and
+// tight in energy here and there. A level can be known to miss a goal (its
+// "misses" line): the goal is then reported for it, and a goal it is said to
+// miss but meets refuses it, so that the line stays true.
+#include <string>
+#include <vector>
+
+#include "tools/levelc/LevelSource.h"
+#include "tools/levelcheck/Checks.h"
+
+namespace levelcheck {
+
+constexpr double MostCorridor = 0.35;
+constexpr int LongestSeconds = 4 * 60;
+constexpr int SlackPercent = 90, EarlySlackPercent = 100, LastEarlyLevel = 10;
+constexpr double LeastSightSeconds = 2.5;
+constexpr int LeastFamilies = 6;
+constexpr int ShortestGameMinutes = 40, LongestGameMinutes = 70;
+// Energy decides a level when its way, entered with what the hero really
+// carries, goes this low: a detour of half as many cells and back runs out.
+constexpr int TightEnergy = 30;
+constexpr int LeastTightLevels = 5;
+
+// True when the goal named `goal` (one of levels::GoalNames) is met by level
+// `k`; measures it cannot judge (a solution that fails) count as missed.
+bool MeetsGoal(const std::vector<levels::Level>& game, const std::vector<LevelReport>& reports, std::size_t k,
+               const std::string& goal);
+
+// Whether energy decides level `k` (its in-game way goes down to TightEnergy).
+bool EnergyDecides(const LevelReport& report);
+
+// Adds each level's missed goals to its faults (or, when its file says it
+// misses them, to its notes) and returns the faults of the game as a whole;
+// those only when the files are numbered 1, 2, ... in order, a whole game.
+std::vector<std::string> CheckGoals(const std::vector<levels::Level>& game, std::vector<LevelReport>& reports);
+
+}  // namespace levelcheck
