@@ -135,6 +135,12 @@ TEST(LevelCompiler, NamesFileLineAndColumnOfEachFault) {
       {Edited("solved-by hand", "solved-by robot"), "x.lvl:18:11: expected: solved-by hand|search"},
       {Edited("solved-by hand", "solved-by"), "x.lvl:18:1: expected: solved-by hand|search"},
       {Edited("solved-by hand", "solved-by hand\nsolved-by search"), "x.lvl:19:1: a second solved-by line"},
+      {Edited("solved-by hand", "solved-by hand\nfamily"), "x.lvl:19:1: expected: family <one-word-name>"},
+      {Edited("solved-by hand", "solved-by hand\nfamily two words"), "x.lvl:19:12: expected: family <one-word-name>"},
+      {Edited("solved-by hand", "solved-by hand\nfamily a\nfamily b"), "x.lvl:20:1: a second family line"},
+      {Edited("solved-by hand", "solved-by hand\nmisses slack beauty"), "x.lvl:19:14: unknown goal 'beauty'"},
+      {Edited("solved-by hand", "solved-by hand\nmisses sight sight"), "x.lvl:19:14: goal 'sight' named twice"},
+      {Edited("solved-by hand", "solved-by hand\nmisses"), "x.lvl:19:1: expected: misses <goal>..."},
   };
   for (const Case& c : cases) {
     try {
@@ -144,6 +150,17 @@ TEST(LevelCompiler, NamesFileLineAndColumnOfEachFault) {
       EXPECT_EQ(std::string(e.what()), c.error);
     }
   }
+}
+
+// The family and the goals a level misses are for the checker: the game's file
+// does not change with them.
+TEST(LevelCompiler, FamilyAndMissesLeaveTheBytesAlone) {
+  const Level plain = ParseLevel("x.lvl", SmallLevel);
+  const Level named = ParseLevel("x.lvl", Edited("solved-by hand", "solved-by hand\nfamily towers\nmisses slack corridor"));
+  EXPECT_EQ(named.Family, "towers");
+  EXPECT_EQ(named.Misses, (std::vector<std::string>{"slack", "corridor"}));
+  EXPECT_EQ(plain.Family, "");
+  EXPECT_EQ(levels::LevelsFileBytes({named}), levels::LevelsFileBytes({plain}));
 }
 
 TEST(LevelCompiler, RefusesMoreThan199Lifts) {

@@ -11,6 +11,7 @@
 
 #include "tools/levelc/LevelSource.h"
 #include "tools/levelcheck/Checks.h"
+#include "tools/levelcheck/Goals.h"
 #include "tools/levelcheck/Table.h"
 
 namespace {
@@ -137,8 +138,124 @@ TEST(LevelChecks, TheGamesLevelsPassEveryCheck) {
   std::vector<levels::Level> game;
   for (const std::string& file : files) game.push_back(levels::LoadLevelFile(file));
   std::ostringstream log;
-  const auto reports = levelcheck::CheckLevels(game, {0, 1, 2}, levelcheck::DefaultMaxArrangements, log);
+  auto reports = levelcheck::CheckLevels(game, {0, 1, 2}, levelcheck::DefaultMaxArrangements, log);
+  EXPECT_EQ(Joined(levelcheck::CheckGoals(game, reports)), "");
   for (std::size_t i = 0; i < game.size(); ++i) EXPECT_EQ(Joined(reports[i].Faults), "") << game[i].File;
+}
+
+TEST(LevelMeasures, CorridorShareCountsKeysHeldLongerThanThreeSeconds) {
+  // A move takes 30 ticks at normal speed: more than four in a row make a corridor.
+  struct Case {
+    std::string solution;
+    double share;
+  } cases[] = {
+      {"R4", 0.0},
+      {"R5", 1.0},
+      {"R2 R3", 1.0},  // one key held across two words
+      {"R3 W10 R3", 0.0},
+      {"R3 L1 R3", 0.0},
+      {"R5 W30 R1", 150.0 / 210.0},
+      {"U2 U3 L1", 150.0 / 180.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.solution);
+    const levels::Level level = levels::ParseLevel("01-x.lvl", Corridor("@.....E", c.solution));
+    EXPECT_DOUBLE_EQ(levelcheck::CorridorShare(level, 0), c.share);
+  }
+  // At crazy speed a move takes 15 ticks: five moves are only 75.
+  EXPECT_DOUBLE_EQ(levelcheck::CorridorShare(levels::ParseLevel("01-x.lvl", Corridor("@.....E", "R5")), 2), 0.0);
+}
+
+// The hero walks left to the exit; had he stood still at the start, the beetle
+// coming from the right would have reached him: the faster it walks, the less
+// time there is between seeing it and its touch.
+TEST(LevelMeasures, FirstSightIsTheWarningBeforeATouchThatStandingStillCannotAvoid) {
+  auto sight = [](int pace) {
+    const std::string text = Corridor("E....@.........b", "L5") + "creature b kind 1 left pace " + std::to_string(pace) + "\n";
+    return Check("01-x.lvl", text).Measures->FirstSight;
+  };
+  const levelcheck::Sight slow = sight(1), fast = sight(3);
+  ASSERT_TRUE(slow.Seconds && fast.Seconds);
+  // Seen when a quarter of it is in the open window, 208 pixels before the touch.
+  EXPECT_NEAR(*slow.Seconds, 208.0 / 40, 0.1);
+  EXPECT_NEAR(*fast.Seconds, 208.0 / 3 / 40, 0.1);
+  EXPECT_EQ(fast.AtTick, 0);  // standing at the start: the latest the beetle is seen
+  EXPECT_EQ(fast.CreatureX, 16);
+  // A wall between them: standing still is safe.
+  const std::string walled = "title Walled\nmap\nSSSSSSSSSSSS\nSE0000S0000S\nSSSSSSSSSSSS\n\nthings\n............\n"
+                             ".....@....b.\n............\n\ncreature b kind 1 left pace 3\nsolution L4\n";
+  EXPECT_FALSE(Check("01-walled.lvl", walled).Measures->FirstSight.Seconds);
+}
+
+TEST(LevelMeasures, SlackCountsTheStartDelaysThatStillLeadOut) {
+  // Nothing moves: every delay still leads out, the stored way each time.
+  const LevelReport calm = Check("01-calm.lvl", Corridor("@.....E", "R6"));
+  ASSERT_TRUE(calm.Measures);
+  EXPECT_EQ(calm.Measures->SlackAt.Delays, levelcheck::SlackSteps);
+  EXPECT_EQ(calm.Measures->SlackAt.ByStored, levelcheck::SlackSteps);
+  EXPECT_EQ(calm.Measures->SlackAt.WaysOut, levelcheck::SlackSteps);
+  // The beetle comes down the only corridor: the longer the hero waits, the
+  // nearer the exit it meets him, and from some delay on there is no way out.
+  const LevelReport rushed =
+      Check("01-rushed.lvl", Corridor("@...E......b", "R4") + "creature b kind 1 left pace 2\n");
+  ASSERT_TRUE(rushed.Measures);
+  const levelcheck::Slack& s = rushed.Measures->SlackAt;
+  EXPECT_GT(s.ByStored, 0);
+  EXPECT_LT(s.WaysOut, levelcheck::SlackSteps);
+  EXPECT_EQ(s.WaysOut, s.ByStored);  // there is no other way for the search to find
+}
+
+// Each goal a level misses refuses it, unless its file says it misses it; a
+// goal it says it misses but meets refuses it too.
+TEST(LevelGoals, AMissedGoalRefusesTheLevelUnlessItsFileSaysSo) {
+  const std::string corridor = Corridor("@.....E", "R6"), calm = Corridor("@.....E", "R3 W10 R3");
+  struct Case {
+    std::string text;
+    std::string fault, note;  // the start of the one fault and note expected, or empty
+  } cases[] = {
+      {calm + "family floor\n", "", ""},
+      {corridor + "family floor\n", "misses the corridor goal: corridor share 100 %", ""},
+      {corridor + "family floor\nmisses corridor\n", "", "misses the corridor goal: corridor share 100 %"},
+      {calm + "family floor\nmisses corridor\n", "said to miss the corridor goal, but meets it", ""},
+      {calm, "no family line", ""},
+      {Corridor("@.....E", "W9601 R6") + "family floor\n", "misses the length goal: its way takes 244 s", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::vector<levels::Level> game{levels::ParseLevel("07-x.lvl", c.text)};
+    std::ostringstream log;
+    auto reports = levelcheck::CheckLevels(game, {0}, levelcheck::DefaultMaxArrangements, log);
+    levelcheck::CheckGoals(game, reports);
+    const LevelReport& r = reports[0];
+    ASSERT_EQ(r.Faults.size(), c.fault.empty() ? 0u : 1u) << Joined(r.Faults);
+    if (!c.fault.empty()) {
+      EXPECT_EQ(r.Faults[0].rfind(c.fault, 0), 0u) << r.Faults[0];
+    }
+    ASSERT_EQ(r.Notes.size(), c.note.empty() ? 0u : 1u) << Joined(r.Notes);
+    if (!c.note.empty()) {
+      EXPECT_EQ(r.Notes[0].rfind(c.note, 0), 0u) << r.Notes[0];
+    }
+  }
+}
+
+TEST(LevelGoals, TheWholeGameNeedsFamiliesLengthAndTightEnergy) {
+  const std::string calm = Corridor("@.....E", "R3 W10 R3");
+  std::vector<levels::Level> game{levels::ParseLevel("01-a.lvl", calm + "family floor\n"),
+                                  levels::ParseLevel("02-b.lvl", calm + "family floor\n"),
+                                  levels::ParseLevel("03-c.lvl", calm + "family towers\n")};
+  std::ostringstream log;
+  auto reports = levelcheck::CheckLevels(game, {0}, levelcheck::DefaultMaxArrangements, log);
+  const std::vector<std::string> faults = levelcheck::CheckGoals(game, reports);
+  EXPECT_EQ(Joined(reports[0].Faults), "");
+  EXPECT_EQ(Joined(reports[1].Faults), "misses the neighbour goal: the level before is of the same family, floor\n");
+  EXPECT_EQ(Joined(reports[2].Faults), "");
+  EXPECT_EQ(Joined(faults),
+            "2 layout families, fewer than 6\n"
+            "energy decides 0 level(s), fewer than 5\n"
+            "the whole game takes 0 min at normal speed, outside 40-70\n");
+  // Numbered out of order, the files are not a game: only each level is judged.
+  game[2].File = "07-c.lvl";
+  EXPECT_EQ(Joined(levelcheck::CheckGoals(game, reports)), "");
 }
 
 TEST(LevelChecks, LevelNumberIsTheStartOfTheFileName) {
@@ -153,13 +270,16 @@ TEST(LevelTable, ReplacesOnlyTheTextBetweenItsMarkers) {
             std::string("# Levels\n") + levelcheck::TableBegin + "\nnew\n" + levelcheck::TableEnd + "\nrest\n");
   EXPECT_THROW(levelcheck::WithTable("# Levels\n", "new\n"), std::runtime_error);
 
-  const std::vector<levels::Level> game{levels::ParseLevel("04-coins.lvl", "# idea: coins\n" + Corridor("@..$..E", "R6") +
-                                                                             "solved-by search\n")};
+  const std::vector<levels::Level> game{levels::ParseLevel(
+      "04-coins.lvl", "# idea: coins\n" + Corridor("@..$..E", "R6") + "solved-by search\nfamily floor\nmisses slack\n")};
   std::ostringstream log;
   const auto reports = levelcheck::CheckLevels(game, {0, 1, 2}, levelcheck::DefaultMaxArrangements, log);
   const std::string table = levelcheck::LevelTable(game, reports);
-  // 6 moves: 180 ticks at normal speed are 5 s (rounded), 120 and 90 ticks at the others.
-  EXPECT_NE(table.find("| 4 | Corridor | coins | 9 × 3 | 0 | 1 | 0 | 5 | 34 | no | search |\n"), std::string::npos)
+  // 6 moves: 180 ticks at normal speed are 5 s (rounded), 120 and 90 ticks at the
+  // others; all of it one held key, a corridor; entered with 170, the lowest is 164.
+  EXPECT_NE(table.find("| 4 | Corridor | coins | floor | 9 × 3 | 0 | 1 | 0 | 5 | 100 | 100 | none | 170 | 164 | 34 | "
+                       "no | slack | search |\n"),
+            std::string::npos)
       << table;
   EXPECT_NE(table.find("normal 0:05, fast 0:03, crazy 0:02"), std::string::npos) << table;
 }
