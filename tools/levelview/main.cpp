@@ -5,7 +5,7 @@
 //        the whole map; --path draws the hero's way along the stored solution
 //        for normal speed, --scale N shrinks the picture N times
 //   levelview --sheet OUT.png [--path] levels/*.lvl
-//        every level small, with its number and title
+//        every level small, with its number, title and layout family
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
@@ -58,7 +58,9 @@ Canvas Sheet(const std::vector<levels::Level>& game, levelcheck::LevelRun& run,
     const Canvas small = levelview::Shrunk(levelview::LevelPicture(run, level, int(k), paths[k], LineWidth(factor)), factor);
     const int left = Gap + int(k) % columns * (BoxWidth + Gap), top = Gap + int(k) / columns * (Caption + BoxHeight + Gap);
     const int number = levelcheck::LevelNumber(game[k].File);
-    sheet.TextOut(left, top, (number ? std::to_string(number) : std::string("?")) + "  " + game[k].Title);
+    // The family names the level's layout: neighbours should differ.
+    const std::string family = game[k].Family.empty() ? "" : "   [" + game[k].Family + "]";
+    sheet.TextOut(left, top, (number ? std::to_string(number) : std::string("?")) + "  " + game[k].Title + family);
     sheet.Mode = platform::CopyMode::SrcCopy;
     sheet.CopyRect({left, top + Caption, left + small.Width(), top + Caption + small.Height()}, small,
                    {0, 0, small.Width(), small.Height()});
