@@ -37,7 +37,9 @@ platform::Canvas Decode(const char* name, const unsigned char* bytes, std::size_
   return std::move(*picture);
 }
 
-Pictures DecodeAll() {
+}  // namespace
+
+Pictures DecodePictures() {
   Pictures p;
 #define DECODE(name) p.name = Decode(#name, tarvik_bmp_##name, tarvik_bmp_##name##_size);
   DECODE(ImRamka)
@@ -60,9 +62,7 @@ Pictures DecodeAll() {
   return p;
 }
 
-}  // namespace
-
 const Pictures& EmbeddedPictures() {
-  static const Pictures pictures = DecodeAll();
+  static const Pictures pictures = DecodePictures();
   return pictures;
 }

@@ -1,12 +1,14 @@
 #include "platform/TextRenderer.h"
 
+#include <utility>
+
 namespace platform {
 
 namespace {
 TextRenderer* installed = nullptr;
 }  // namespace
 
-void UseTextRenderer(TextRenderer* renderer) { installed = renderer; }
+TextRenderer* UseTextRenderer(TextRenderer* renderer) { return std::exchange(installed, renderer); }
 
 TextSize MeasureText(const Font& font, const std::string& utf8) {
   return installed ? installed->Measure(font, utf8) : TextSize{};

@@ -29,8 +29,8 @@ class TextRenderer {
 };
 
 // The renderer every canvas uses from now on; nullptr removes it. The caller
-// keeps it alive for as long as it is installed.
-void UseTextRenderer(TextRenderer* renderer);
+// keeps it alive for as long as it is installed. Returns the one it replaces.
+TextRenderer* UseTextRenderer(TextRenderer* renderer);
 
 TextSize MeasureText(const Font& font, const std::string& utf8);
 const TextImage& RenderText(const Font& font, const std::string& utf8);

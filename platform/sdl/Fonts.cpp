@@ -96,8 +96,10 @@ std::optional<FaceFile> FindFamily(const char* family, bool bold) {
   return std::nullopt;
 }
 
+// What the font folder decides; a new folder starts them afresh.
+std::map<std::pair<std::string, bool>, FaceFile> resolved;
+
 FaceFile ResolveFace(const std::string& name, bool bold) {
-  static std::map<std::pair<std::string, bool>, FaceFile> resolved;
   auto key = std::make_pair(name, bold);
   if (auto it = resolved.find(key); it != resolved.end()) return it->second;
 
@@ -139,13 +141,14 @@ const std::vector<char>& FontFileBytes(const std::string& path) {
   return bytes;
 }
 
+std::map<std::tuple<std::string, int, bool>, std::unique_ptr<TTF_Font, FontCloser>> openFonts;
+
 // The opened font for a face, size and style; nullptr when no font is usable.
 TTF_Font* OpenFont(const Font& font) {
   static bool ready = TTF_WasInit() || TTF_Init() == 0;
   if (!ready) return nullptr;
-  static std::map<std::tuple<std::string, int, bool>, std::unique_ptr<TTF_Font, FontCloser>> open;
   auto key = std::make_tuple(font.Name, font.Height, font.Bold);
-  if (auto it = open.find(key); it != open.end()) return it->second.get();
+  if (auto it = openFonts.find(key); it != openFonts.end()) return it->second.get();
 
   FaceFile face = ResolveFace(font.Name, font.Bold);
   TTF_Font* ttf = nullptr;
@@ -157,7 +160,7 @@ TTF_Font* OpenFont(const Font& font) {
   }
   if (ttf && font.Bold && !face.IsBold) TTF_SetFontStyle(ttf, TTF_STYLE_BOLD);
   if (ttf) TTF_SetFontHinting(ttf, TTF_HINTING_LIGHT);
-  open[key].reset(ttf);
+  openFonts[key].reset(ttf);
   return ttf;
 }
 
@@ -165,6 +168,8 @@ TTF_Font* OpenFont(const Font& font) {
 // and measures the same few captions every frame: keep the recent ones.
 constexpr std::size_t TextCacheLimit = 256;
 using TextKey = std::tuple<std::string, int, bool, std::string>;
+std::map<TextKey, TextSize> measured;
+std::map<TextKey, TextImage> rendered;
 
 }  // namespace
 
@@ -175,9 +180,8 @@ class SdlText : public TextRenderer {
 };
 
 TextSize SdlText::Measure(const Font& font, const std::string& utf8) {
-  static std::map<TextKey, TextSize> cache;
   auto key = std::make_tuple(font.Name, font.Height, font.Bold, utf8);
-  if (auto it = cache.find(key); it != cache.end()) return it->second;
+  if (auto it = measured.find(key); it != measured.end()) return it->second;
 
   TTF_Font* ttf = OpenFont(font);
   if (!ttf) return {};
@@ -186,14 +190,13 @@ TextSize SdlText::Measure(const Font& font, const std::string& utf8) {
     w = 0;
     h = TTF_FontHeight(ttf);
   }
-  if (cache.size() >= TextCacheLimit) cache.clear();
-  return cache[key] = TextSize{w, h};
+  if (measured.size() >= TextCacheLimit) measured.clear();
+  return measured[key] = TextSize{w, h};
 }
 
 const TextImage& SdlText::Render(const Font& font, const std::string& utf8) {
-  static std::map<TextKey, TextImage> cache;
   auto key = std::make_tuple(font.Name, font.Height, font.Bold, utf8);
-  if (auto it = cache.find(key); it != cache.end()) return it->second;
+  if (auto it = rendered.find(key); it != rendered.end()) return it->second;
 
   TextImage image;
   if (TTF_Font* ttf = OpenFont(font)) {
@@ -218,8 +221,8 @@ const TextImage& SdlText::Render(const Font& font, const std::string& utf8) {
       }
     }
   }
-  if (cache.size() >= TextCacheLimit) cache.clear();
-  return cache[key] = std::move(image);
+  if (rendered.size() >= TextCacheLimit) rendered.clear();
+  return rendered[key] = std::move(image);
 }
 
 TextRenderer& SdlTextRenderer() {
@@ -227,7 +230,13 @@ TextRenderer& SdlTextRenderer() {
   return renderer;
 }
 
-void SetGameFontFolder(const std::string& folder) { gameFontFolder = folder; }
+void SetGameFontFolder(const std::string& folder) {
+  gameFontFolder = folder;
+  resolved.clear();
+  openFonts.clear();
+  measured.clear();
+  rendered.clear();
+}
 
 std::string FontFileFor(const Font& font) { return ResolveFace(font.Name, font.Bold).Path; }
 
