@@ -4,7 +4,9 @@
 # Each file becomes `const unsigned char PREFIXname[]` and
 # `const std::size_t PREFIXname_size`. The bytes are written as string literals
 # of hex escapes: compilers read those far faster than lists of numbers.
-set(text "// Made by cmake/EmbedFiles.cmake at build time; do not edit.\n#include <cstddef>\n")
+string(CONCAT text "// Made by cmake/EmbedFiles.cmake at build time; do not edit.\n#include <cstddef>\n"
+            "// GCC and Clang take literals of any length; they only warn under -Wpedantic.\n"
+            "#pragma GCC diagnostic ignored \"-Woverlength-strings\"\n")
 string(REPLACE "|" ";" FILES "${FILES}")
 foreach(entry IN LISTS FILES)
   string(REGEX MATCH "^([A-Za-z0-9_]+)=(.*)$" _ "${entry}")
