@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "platform/Canvas.h"
-#include "platform/Form.h"
+#include "ui/Form.h"
 #include "platform/Timer.h"
 
 namespace platform {

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/SdlSound.h"
+#include "platform/sdl/SdlSound.h"
 #include "tests/platform/SdlTestEnv.h"
 #include "tests/support/TestGame.h"
 

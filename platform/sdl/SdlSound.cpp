@@ -1,4 +1,4 @@
-#include "platform/SdlSound.h"
+#include "platform/sdl/SdlSound.h"
 
 #include <fcntl.h>
 #include <unistd.h>
