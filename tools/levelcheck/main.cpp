@@ -4,7 +4,9 @@
 //                                            after level as one game, at each speed,
 //                                            and again entered with 40 energy; prove
 //                                            every pickup reachable without passing the
-//                                            exit, and no dead end in levels 01-20
+//                                            exit, and no dead end in levels 01-20;
+//                                            measure each level at normal speed and
+//                                            hold it to the goals (Goals.h)
 //   levelcheck --find 07 levels/*.lvl        search a way through the levels whose
 //                                            file name holds "07", entered with what
 //                                            the stored solutions before it leave
