@@ -60,7 +60,7 @@ Canvas Sheet(const std::vector<levels::Level>& game, levelcheck::LevelRun& run,
     const int left = Gap + int(k) % columns * (BoxWidth + Gap), top = Gap + int(k) / columns * (Caption + BoxHeight + Gap);
     const int number = levelcheck::LevelNumber(game[k].File);
     // The family names the level's layout: neighbours should differ.
-    const std::string family = game[k].Family.empty() ? "" : "   [" + game[k].Family + "]";
+    const std::string family = game[k].Family.empty() ? "" : "   (" + game[k].Family + ")";
     sheet.TextOut(left, top, (number ? std::to_string(number) : std::string("?")) + "  " + game[k].Title + family);
     sheet.Mode = platform::CopyMode::SrcCopy;
     sheet.CopyRect({left, top + Caption, left + small.Width(), top + Caption + small.Height()}, small,
