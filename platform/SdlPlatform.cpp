@@ -404,7 +404,10 @@ void SdlPlatform::ShowModal(Form& form) {
 void SdlPlatform::PlaySound(const std::string& path, bool sync) {
   // While a synchronous sound plays the game stands still, but the system's
   // events keep coming in, so the key state is current when it ends.
-  sound_->Play(path, sync, [] { SDL_PumpEvents(); });
+  // The cues lie in the data folder.
+  std::string name = path;
+  std::replace(name.begin(), name.end(), '\\', '/');
+  sound_->Play(Files().DataPath(name).string(), sync, [] { SDL_PumpEvents(); });
 }
 
 void SdlPlatform::ShowMessage(const std::string& text) {
