@@ -3,7 +3,7 @@
 #include "app/UTarvik.h"
 #include "data/LevelFile.h"
 #include "data/RecordFile.h"
-#include "platform/Text.h"
+#include "ui/Text.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "data/RecordFile.h"
 #include "platform/FileStorage.h"
 #include "platform/Random.h"
-#include "platform/TapePlatforms.h"
+#include "tape/TapePlatforms.h"
 
 using namespace platform;
 namespace fs = std::filesystem;

@@ -9,7 +9,7 @@
 
 #include "platform/Platform.h"
 #include "platform/Storage.h"
-#include "platform/Tape.h"
+#include "tape/Tape.h"
 
 class TFGame;
 

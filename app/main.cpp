@@ -11,8 +11,8 @@
 #include "app/TapeSession.h"
 #include "data/RecordFile.h"
 #include "platform/FileStorage.h"
-#include "platform/SdlPlatform.h"
-#include "platform/StartupMessage.h"
+#include "platform/sdl/SdlPlatform.h"
+#include "platform/sdl/StartupMessage.h"
 
 int main(int argc, char** argv) {
   Options cli;

@@ -14,7 +14,7 @@
 #include "app/GameFiles.h"
 #include "data/LevelFile.h"
 #include "data/LevelSetUp.h"
-#include "platform/Headless.h"
+#include "platform/headless/Headless.h"
 
 namespace fs = std::filesystem;
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "platform/Canvas.h"
-#include "platform/Form.h"
 #include "platform/Storage.h"
 #include "platform/Timer.h"
+#include "ui/Form.h"
 
 namespace platform {
 

@@ -10,7 +10,7 @@
 #include "play/Rules.h"
 #include "platform/FileStorage.h"
 #include "platform/Keys.h"
-#include "platform/Text.h"
+#include "ui/Text.h"
 #include "tests/support/LevelBuilder.h"
 #include "tests/support/TestGame.h"
 
