@@ -2,9 +2,8 @@
 
 #include <utility>
 
-#include "data/LevelFile.h"
+#include "app/GameFiles.h"
 #include "data/LevelSetUp.h"
-#include "data/RecordFile.h"
 #include "platform/Keys.h"
 #include "platform/Random.h"
 #include "play/Rules.h"

@@ -5,10 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "app/GameFiles.h"
 #include "app/Options.h"
 #include "app/RunGame.h"
 #include "app/TapeSession.h"
+#include "data/RecordFile.h"
+#include "platform/FileStorage.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "platform/sdl/StartupMessage.h"
 
 int main(int argc, char** argv) {
   Options cli;
@@ -30,7 +34,19 @@ int main(int argc, char** argv) {
   std::optional<platform::Tape> tape;
   const std::string& tapeToPlay = cli.VerifyTape.empty() ? cli.ReplayTape : cli.VerifyTape;
   if (!tapeToPlay.empty() && !(tape = LoadTapeFile(tapeToPlay))) return ExitBadTape;
-  if (!cli.VerifyTape.empty()) return ReplayGame(*tape, nullptr, false);
+  const platform::GameFolders folders = platform::FindGameFolders(platform::ThisProcess());
+  platform::FileStorage files(folders);
+  if (!cli.VerifyTape.empty()) return ReplayGame(*tape, files, nullptr, false);
+
+  // A game played here keeps its record in the player's folder (a replay
+  // keeps the tape's in memory).
+  if (!tape) {
+    const platform::FolderFault fault = platform::PreparePlayerFolder(folders, RecordFileName);
+    if (fault != platform::FolderFault::None) {
+      platform::ShowStartupMessage(PlayerFolderMessage(fault, folders));
+      return 1;
+    }
+  }
 
   platform::DisplaySettings display;
   display.Scale = cli.Scale == Options::ScaleMode::Fit     ? platform::DisplaySettings::Scaling::Fit
@@ -43,7 +59,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s: %s\n", platform::ApplicationTitle, error.c_str());
     return 1;
   }
-  if (tape) return ReplayGame(*tape, platform.get(), cli.Fast);
+  platform->SetStorage(&files);
+  if (tape) return ReplayGame(*tape, files, platform.get(), cli.Fast);
   if (!cli.RecordTape.empty()) return RecordGame(*platform, cli.RecordTape);
   try {
     RunGame(*platform);
