@@ -1,5 +1,7 @@
 #include "app/UTarvik.h"
 
+#include <utility>
+
 #include "data/LevelFile.h"
 #include "data/LevelSetUp.h"
 #include "data/RecordFile.h"
@@ -18,8 +20,8 @@ namespace {
 const char* const PauseCaption = "  П А У З А  ";
 }
 
-TFGame::TFGame(platform::Platform& platform, const Pictures& pictures)
-    : Pictures(pictures), Platform(platform) {
+TFGame::TFGame(platform::Platform& platform, Pictures pictures)
+    : Pictures(std::move(pictures)), Platform(platform) {
   Timer_Game.Interval = TickMs;
   Timer_Game.Enabled = false;
   Timer_Game.OnTimer = [this] { Timer_GameTimer(); };

@@ -1,15 +1,19 @@
 #pragma once
 // Everything the game asks of the system: the game window, key state, the
 // message loop with its timer, modal windows, sound, message boxes and the shell.
-// SdlPlatform is the real one; HeadlessPlatform serves the tests.
+// SdlPlatform is the real one; HeadlessPlatform serves tests, tools and --verify.
 #include <string>
 #include <string_view>
 
 #include "platform/Canvas.h"
-#include "ui/Form.h"
 #include "platform/Timer.h"
 
 namespace platform {
+
+// A modal window; the dialog toolkit (ui/) defines it, the backends show it.
+class Form;
+
+enum class Cursor { Default, None, IBeam, Hand };
 
 struct Size {
   int Width = 0, Height = 0;

@@ -1,7 +1,7 @@
 #pragma once
-// A platform without a screen, for tests: keys are set by the test, sounds,
-// messages, URLs and modal showings are recorded, and a modal window runs a
-// script the test supplies.
+// A platform without a screen, for tests, tools, fuzzers and --verify: keys
+// are set by the caller, sounds, messages, URLs and modal showings are
+// recorded, and a modal window runs a script the caller supplies.
 #include <functional>
 #include <ostream>
 #include <set>

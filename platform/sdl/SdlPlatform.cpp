@@ -11,11 +11,13 @@
 #include <vector>
 
 #include "platform/Keys.h"
+#include "platform/TickLoop.h"
+#include "platform/sdl/Fonts.h"
 #include "platform/sdl/SdlGamepad.h"
 #include "platform/sdl/SdlKeys.h"
-#include "platform/TickLoop.h"
 #include "platform/sdl/SdlScreen.h"
 #include "platform/sdl/SdlSound.h"
+#include "ui/Form.h"
 
 namespace platform {
 
@@ -419,6 +421,7 @@ void SdlPlatform::ShowMessage(const std::string& text) {
 std::unique_ptr<Platform> CreateSdlPlatform(const DisplaySettings& settings, std::string* error) {
   auto platform = std::make_unique<SdlPlatform>(settings);
   if (!platform->Init(error)) return nullptr;
+  UseTextRenderer(&SdlTextRenderer());
   return platform;
 }
 
