@@ -105,19 +105,18 @@ void SdlSound::Play(const SoundCue& cue, bool sync, const std::function<void()>&
   current_.clear();
   const Sound* sound = Load(cue, files);
   if (!sound) return;
-  if (device_ != 0) {
-    if (SDL_QueueAudio(device_, sound->Samples.data(), Uint32(sound->Samples.size())) != 0) return;
-    current_ = sound->File;
-  }
-  if (sync) Wait(*sound, pump);
+  const bool heard =
+      device_ != 0 && SDL_QueueAudio(device_, sound->Samples.data(), Uint32(sound->Samples.size())) == 0;
+  if (heard) current_ = sound->File;
+  if (sync) Wait(*sound, heard, pump);
 }
 
-// Until the sound has ended; without a device, for as long as it would have lasted.
-void SdlSound::Wait(const Sound& sound, const std::function<void()>& pump) const {
+// Until the sound has ended; when it cannot be heard, for as long as it would have lasted.
+void SdlSound::Wait(const Sound& sound, bool heard, const std::function<void()>& pump) const {
   const Uint64 start = SDL_GetTicks64();
   const auto playing = [&] {
     const Uint64 elapsed = SDL_GetTicks64() - start;
-    if (device_ == 0) return elapsed < sound.LengthMs;
+    if (!heard) return elapsed < sound.LengthMs;
     return SDL_GetQueuedAudioSize(device_) > 0 && elapsed < sound.LengthMs + SyncSlackMs;
   };
   while (playing()) {

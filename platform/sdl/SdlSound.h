@@ -38,7 +38,7 @@ class SdlSound {
     std::uint64_t LengthMs = 0;
   };
   const Sound* Load(const SoundCue& cue, Storage& files);
-  void Wait(const Sound& sound, const std::function<void()>& pump) const;
+  void Wait(const Sound& sound, bool heard, const std::function<void()>& pump) const;
 
   SDL_AudioDeviceID device_ = 0;
   SDL_AudioSpec spec_{};  // the device's format
