@@ -2,8 +2,8 @@
 // The about box: how the beaver got into the cellar, the credits and two links.
 #include <string>
 
-#include "platform/Controls.h"
-#include "platform/Form.h"
+#include "ui/Controls.h"
+#include "ui/Form.h"
 #include "platform/Platform.h"
 
 // Where players reach the game's maker: set when the game is configured, empty

@@ -1,4 +1,4 @@
-#include "platform/SdlScreen.h"
+#include "platform/sdl/SdlScreen.h"
 
 #include <SDL_syswm.h>
 #include <dirent.h>
