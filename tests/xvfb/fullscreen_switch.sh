@@ -11,23 +11,7 @@ folder=$2
 here=$(dirname "$(readlink -f "$0")")
 . "$here/xvfb.sh"
 
-work=$(mktemp -d)
-game_pid=""
-wm_pid=""
-stop_game() {
-  [ -n "$game_pid" ] && kill -9 "$game_pid" 2>/dev/null && wait "$game_pid" 2>/dev/null
-  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null && wait "$wm_pid" 2>/dev/null
-  game_pid="" wm_pid=""
-  stop_xvfb
-}
-trap 'stop_game; rm -rf "$work"' EXIT
-fail() {
-  echo "FAIL: $*"
-  echo "--- game's stderr:"
-  cat "$work/err.txt" 2>/dev/null
-  [ -n "${TARVIK_SHOTS:-}" ] && mkdir -p "$TARVIK_SHOTS" && cp "$work"/*.png "$TARVIK_SHOTS/" 2>/dev/null
-  exit 1
-}
+xvfb_session
 mkdir -p "$work/game" && cp -r "$folder"/. "$work/game/"
 
 # "X Y W H" of the game window.
@@ -56,12 +40,7 @@ for case in "bare:" "bare:--window" "openbox:" "openbox:--window"; do
   wm=${case%%:*}
   args=${case#*:}
   start_xvfb 1024x768x24 || fail "no Xvfb"
-  if [ "$wm" = openbox ]; then
-    command -v openbox >/dev/null || fail "openbox is missing (scripts/setup.sh installs it)"
-    openbox >/dev/null 2>&1 &
-    wm_pid=$!
-    sleep 1
-  fi
+  [ "$wm" = openbox ] && start_wm
   # shellcheck disable=SC2086
   (cd "$work/game" && exec "$game" $args >"$work/out.txt" 2>"$work/err.txt" </dev/null) &
   game_pid=$!
@@ -75,12 +54,17 @@ for case in "bare:" "bare:--window" "openbox:" "openbox:--window"; do
   [ "$got" = "$reference" ] || fail "$wm $args: the record line at $got in the play area, not $reference"
   for turn in 1 2 3 4; do
     xdotool key alt+Return
-    sleep 1
-    got=$(record_line "$wm${args}-$turn")
+    # A busy machine may take a while to draw the new size.
+    for _ in $(seq 25); do
+      sleep 0.2
+      got=$(record_line "$wm${args}-$turn") && [ "$got" = "$reference" ] && break
+    done
     [ "$got" = "$reference" ] ||
       fail "$wm $args, Alt+Enter $turn: window $(window), the record line at '${got:-nowhere}' in the play area, not $reference"
     kill -0 "$game_pid" 2>/dev/null || fail "$wm $args: the game ended"
   done
   echo "ok   $wm ${args:-(full screen)}: four switches, the picture in its place each time (window now $(window))"
   stop_game
+  stop_wm
+  stop_xvfb
 done
