@@ -64,7 +64,7 @@ for case in "bare:" "bare:--window" "openbox:" "openbox:--window"; do
     kill -0 "$game_pid" 2>/dev/null || fail "$wm $args: the game ended"
   done
   echo "ok   $wm ${args:-(full screen)}: four switches, the picture in its place each time (window now $(window))"
-  stop_game
+  kill_game
   stop_wm
   stop_xvfb
 done

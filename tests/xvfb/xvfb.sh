@@ -5,7 +5,7 @@
 #                       and $work are gone
 #   start_xvfb [WxHxD]  sets DISPLAY to a fresh server's display; stop_xvfb ends it
 #   start_wm, stop_wm   a window manager (openbox) on that display
-#   stop_game           ends the game started last ($game_pid)
+#   kill_game           ends the game started last ($game_pid) at once
 #   need_tools TOOL...  fails unless every tool is installed
 #   fail MESSAGE        the verdict: the message, the hook on_fail when the
 #                       script has one, the game's stderr ($work/err.txt), the
@@ -56,7 +56,7 @@ stop_wm() {
   WM_PID=""
 }
 
-stop_game() {
+kill_game() {
   if [ -n "${game_pid:-}" ]; then
     kill -9 "$game_pid" 2>/dev/null
     wait "$game_pid" 2>/dev/null
@@ -67,7 +67,7 @@ stop_game() {
 xvfb_session() {
   work=$(mktemp -d)
   game_pid=""
-  trap 'stop_game; stop_wm; stop_xvfb; rm -rf "$work"' EXIT
+  trap 'kill_game; stop_wm; stop_xvfb; rm -rf "$work"' EXIT
 }
 
 need_tools() {
