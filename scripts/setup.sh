@@ -7,7 +7,7 @@ set -euo pipefail
 # Building and playing.
 TARVIK_PLAY_PACKAGES=(
   build-essential cmake pkg-config                              # the compiler and the build
-  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libfontconfig-dev  # window, text, sound, fonts
+  libsdl2-dev libsdl2-ttf-dev                                   # window, sound, text
   fonts-comfortaa fonts-dejavu-core                             # fonts that cover Russian
 )
 

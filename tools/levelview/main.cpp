@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "gfx/Pictures.h"
+#include "platform/PixelFont.h"
 #include "tools/levelc/LevelSource.h"
 #include "tools/levelcheck/Arguments.h"
 #include "tools/levelcheck/Checks.h"
@@ -70,6 +71,7 @@ Canvas Sheet(const std::vector<levels::Level>& game, levelcheck::LevelRun& run,
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::UseTextRenderer(&platform::PixelFontRenderer());  // the captions, without any font library
   const levelcheck::Arguments args(argc, argv, {"-o", "--sheet", "--scale"}, {"--path"});
   const std::vector<std::string>& files = args.Files;
   const std::string output = args.Value("-o"), sheet = args.Value("--sheet");
