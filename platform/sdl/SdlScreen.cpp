@@ -1,7 +1,9 @@
 #include "platform/sdl/SdlScreen.h"
 
-#include <SDL_syswm.h>
 #include <dirent.h>
+#ifdef TARVIK_X11
+#include <SDL_syswm.h>  // Xlib with it; elsewhere it would bring the system's whole API
+#endif
 
 #include <algorithm>
 #include <cstring>
