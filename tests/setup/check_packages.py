@@ -46,7 +46,7 @@ def build_libraries(root):
     text = (root / "CMakeLists.txt").read_text()
     modules = []
     for found in re.finditer(r"pkg_check_modules\(\s*\w+\s+REQUIRED\s+IMPORTED_TARGET\s+([^)]*)\)", text):
-        modules += found.group(1).split()
+        modules += [m for m in found.group(1).split() if m not in modules]
     files = []
     for module in modules:
         folder = subprocess.run(["pkg-config", "--variable=pcfiledir", module], capture_output=True, text=True).stdout
