@@ -21,9 +21,9 @@ TARVIK_PACKAGES=(
 # them, never play.sh. The libraries these targets lack (SDL2, FreeType,
 # SDL2_ttf) are built from Debian's source packages by scripts/ports/libs.sh.
 TARVIK_PORT_PACKAGES=(
-  dpkg-dev                                                      # dpkg-source unpacks and patches the sources
-  g++-mingw-w64-x86-64-posix nsis                               # Windows: the cross compiler, the installer
-  wine64                                                        # Windows: running the build
+  dpkg-dev util-linux                                           # dpkg-source unpacks and patches the sources; flock
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis     # Windows: the cross compiler, windres, the installer
+  wine wine64                                                   # Windows: running the build
   emscripten                                                    # the browser: the compiler
   chromium nodejs                                               # the browser: the page under test, its driver
 )

@@ -20,6 +20,10 @@ import sys
 COMMANDS = ["Xvfb", "xdotool", "xwininfo", "setxkbmap", "import", "compare", "convert",
             "cmake", "cpack", "clang++", "llvm-symbolizer",
             "openbox", "desktop-file-validate", "appstreamcli", "man", "dpkg-deb", "dpkg-shlibdeps", "file", "lintian"]
+# Commands of the Windows and browser builds (scripts/ports/, web/), which
+# come from the port packages.
+PORT_COMMANDS = ["x86_64-w64-mingw32-g++-posix", "x86_64-w64-mingw32-windres", "makensis", "wine",
+                 "emcc", "emcmake", "chromium", "node", "npm", "dpkg-source", "flock"]
 # Font files the game falls back on and the picture tools draw with.
 FONTS = ["/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
          "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf", "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf"]
@@ -27,8 +31,8 @@ FONTS = ["/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/tr
 SYSTEM_PATH = "/usr/bin:/bin:/usr/sbin:/sbin"
 
 
-def listed_packages(root):
-    out = subprocess.run(["bash", "-c", '. scripts/setup.sh; printf "%s\\n" "${TARVIK_PACKAGES[@]}"'],
+def listed_packages(root, group="TARVIK_PACKAGES"):
+    out = subprocess.run(["bash", "-c", f'. scripts/setup.sh; printf "%s\\n" "${{{group}[@]}}"'],
                          cwd=root, check=True, capture_output=True, text=True).stdout
     return set(out.split())
 
@@ -85,22 +89,28 @@ def main():
     for package in listed:
         allowed |= direct_dependencies(package)
 
-    needs = []  # (what, file the package must provide)
+    port_allowed = allowed | listed_packages(root, "TARVIK_PORT_PACKAGES")
+    for package in port_allowed - allowed:
+        port_allowed |= direct_dependencies(package)
+
+    needs = []  # (what, file the package must provide, the packages it may come from)
     for module, user in imported_modules(root).items():
-        needs.append((f"python module {module} ({user})", module_file(module)))
+        needs.append((f"python module {module} ({user})", module_file(module), allowed))
     for command in COMMANDS:
-        needs.append((f"command {command}", shutil.which(command, path=SYSTEM_PATH)))
-    needs += [(f"font {os.path.basename(font)}", font) for font in FONTS]
+        needs.append((f"command {command}", shutil.which(command, path=SYSTEM_PATH), allowed))
+    for command in PORT_COMMANDS:
+        needs.append((f"port command {command}", shutil.which(command, path=SYSTEM_PATH), port_allowed))
+    needs += [(f"font {os.path.basename(font)}", font, allowed) for font in FONTS]
     resource_dir = subprocess.run(["clang", "-print-resource-dir"], capture_output=True, text=True).stdout.strip()
-    needs.append(("libFuzzer", os.path.join(resource_dir, "lib/linux/libclang_rt.fuzzer-x86_64.a")))
+    needs.append(("libFuzzer", os.path.join(resource_dir, "lib/linux/libclang_rt.fuzzer-x86_64.a"), allowed))
 
     failures = 0
-    for what, path in needs:
+    for what, path, packages in needs:
         package = owner(path) if path and os.path.exists(path) else None
         if package is None:
             print(f"FAIL {what}: not installed ({path})")
             failures += 1
-        elif package not in allowed:
+        elif package not in packages:
             print(f"FAIL {what}: package {package} is not on the list in scripts/setup.sh")
             failures += 1
         else:
