@@ -14,9 +14,10 @@ rm -f "$out/start.png" "$out/key.png"
 
 # wait_for TEXT SECONDS: until the probe's log has a line TEXT.
 wait_for() {
-  local i
-  for i in $(seq $(($2 * 10))); do
-    grep -qx -- "$1" "$out/log" && return 0
+  local deadline=$((SECONDS + $2))
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    # Windows programs end their lines with CR LF.
+    tr -d '\r' <"$out/log" | grep -qx -- "$1" && return 0
     kill -0 "$pid" 2>/dev/null || { echo "probe ended before '$1'" >&2; return 1; }
     sleep 0.1
   done
@@ -34,7 +35,8 @@ trap cleanup EXIT
 
 "$@" >"$out/log" 2>"$out/stderr" &
 pid=$!
-wait_for "drawn -" 120
+# A first start of Wine in a new prefix takes long on a busy machine.
+wait_for "drawn -" 300
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tarvik probe$' | head -n1)
 sleep 0.5
 import -window "$window" "$out/start.png"
@@ -46,5 +48,5 @@ xdotool key Escape
 rc=0
 wait "$pid" || rc=$?
 pid=
-grep -qx "bye" "$out/log" || { echo "the probe did not end on Escape" >&2; exit 1; }
+tr -d '\r' <"$out/log" | grep -qx "bye" || { echo "the probe did not end on Escape" >&2; exit 1; }
 exit "$rc"
