@@ -61,21 +61,16 @@ case $target in
     ;;
 esac
 
-# The version of a source package the archive offers (the highest one).
-source_version() {
-  apt-cache madison "$1" | awk -F'|' '$3 ~ /Sources/ { gsub(/ /, "", $2); print $2 }' |
-    sort -V | tail -n1
-}
-
-if ! apt-get indextargets --format '$(CREATED_BY)' | grep -qx Sources; then
-  echo "ports: no deb-src entries; run scripts/setup.sh ports first" >&2
-  exit 1
-fi
+# The versions of the source packages the archive offers (the highest of
+# each), in one look-up: apt-cache reads the whole index every time.
 declare -A version
+while read -r pkg ver; do
+  version[$pkg]=$ver
+done < <(apt-cache madison libsdl2 freetype libsdl2-ttf |
+  awk -F'|' '$3 ~ /Sources/ { gsub(/ /, "", $1); gsub(/ /, "", $2); print $1, $2 }' | sort -V)
 for pkg in libsdl2 freetype libsdl2-ttf; do
-  version[$pkg]=$(source_version "$pkg")
-  if [ -z "${version[$pkg]}" ]; then
-    echo "ports: the archive has no source package $pkg" >&2
+  if [ -z "${version[$pkg]:-}" ]; then
+    echo "ports: no source package $pkg; are the deb-src entries there (scripts/setup.sh ports)?" >&2
     exit 1
   fi
 done
