@@ -26,7 +26,8 @@ PORT_COMMANDS = ["x86_64-w64-mingw32-g++-posix", "x86_64-w64-mingw32-windres", "
                  "emcc", "emcmake", "chromium", "node", "npm", "dpkg-source", "flock"]
 # Font files the game falls back on and the picture tools draw with.
 FONTS = ["/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-         "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf", "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf"]
+         "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf",
+         "/usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf", "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf"]
 # Packages install their programs here; other folders may hold stand-ins.
 SYSTEM_PATH = "/usr/bin:/bin:/usr/sbin:/sbin"
 
