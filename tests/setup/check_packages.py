@@ -27,6 +27,10 @@ PLAY_COMMANDS = ["cmake", "make", "pkg-config"]
 COMMANDS = ["Xvfb", "xdotool", "xwininfo", "setxkbmap", "import", "compare", "convert",
             "cpack", "clang++", "llvm-symbolizer",
             "openbox", "desktop-file-validate", "appstreamcli", "man", "dpkg-deb", "dpkg-shlibdeps", "file", "lintian"]
+# Commands of the Windows and browser builds (scripts/ports/, web/), which
+# come from the port packages. Only `scripts/setup.sh ports` installs those.
+PORT_COMMANDS = ["x86_64-w64-mingw32-g++-posix", "x86_64-w64-mingw32-windres", "makensis", "wine",
+                 "emcc", "emcmake", "chromium", "node", "npm", "dpkg-source", "flock"]
 # Font files the game falls back on (the picture tools draw with them too).
 FONTS = ["/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
          "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf",
@@ -147,6 +151,18 @@ def main():
     needs.append(("libFuzzer", os.path.join(resource_dir, "lib/linux/libclang_rt.fuzzer-x86_64.a")))
     _, test_failures = check(needs, allowed, "in scripts/setup.sh")
     failures += test_failures
+
+    # The port commands, where the port packages are installed: each from one of them.
+    port = listed_packages(root, "TARVIK_PORT_PACKAGES")
+    port_allowed = allowed | set(port)
+    for package in port:
+        port_allowed |= direct_dependencies(package)
+    port_needs = [(f"port command {command}", shutil.which(command, path=SYSTEM_PATH))
+                  for command in PORT_COMMANDS if shutil.which(command, path=SYSTEM_PATH)]
+    print(f"port commands installed here: {len(port_needs)} of {len(PORT_COMMANDS)}")
+    _, port_failures = check(port_needs, port_allowed, "in scripts/setup.sh")
+    failures += port_failures
+    needs += port_needs
 
     # Nothing in the player's group that building and playing do not use.
     for package in sorted(play):
