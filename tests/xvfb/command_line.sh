@@ -7,7 +7,8 @@ fail=0
 expect() {  # expect STATUS PATTERN STREAM ARGS...
   local want=$1 pattern=$2 stream=$3
   shift 3
-  env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$game" "$@" >out.txt 2>err.txt </dev/null
+  env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER HOME="$dir/home" XDG_DATA_HOME="$dir/data" "$game" "$@" \
+    >out.txt 2>err.txt </dev/null
   local status=$?
   if [ "$status" -ne "$want" ]; then
     echo "FAIL '$*': exit status $status, expected $want"; cat out.txt err.txt; fail=1
@@ -19,10 +20,14 @@ expect() {  # expect STATUS PATTERN STREAM ARGS...
 }
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
-cd "$dir"
+mkdir "$dir/home" "$dir/here"
+cd "$dir/here"
 expect 0 "^usage: tarvik" out.txt --help
 expect 0 "^Tarvik [0-9]" out.txt --version
 expect 2 "^usage: tarvik" err.txt --bogus
 expect 2 "^usage: tarvik" err.txt --scale 0
 expect 2 "^usage: tarvik" err.txt --fast
+# None of these reads or writes a file: no player's folder, nothing in the home.
+written=$(find "$dir/home" -mindepth 1; [ -e "$dir/data" ] && echo "$dir/data")
+[ -z "$written" ] || { echo "FAIL the command line wrote: $written"; fail=1; }
 exit $fail
