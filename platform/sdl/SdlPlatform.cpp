@@ -11,11 +11,13 @@
 #include <vector>
 
 #include "platform/Keys.h"
+#include "platform/TickLoop.h"
+#include "platform/sdl/Fonts.h"
 #include "platform/sdl/SdlGamepad.h"
 #include "platform/sdl/SdlKeys.h"
-#include "platform/TickLoop.h"
 #include "platform/sdl/SdlScreen.h"
 #include "platform/sdl/SdlSound.h"
+#include "ui/Form.h"
 
 namespace platform {
 
@@ -49,7 +51,7 @@ class SdlPlatform : public Platform {
   void RunMessageLoop() override;
   bool TurnShowingErrors();
   void ShowModal(Form& form) override;
-  void PlaySound(const std::string& path, bool sync) override;
+  void PlaySound(const SoundCue& cue, bool sync) override;
   void ShowMessage(const std::string& text) override;
   void OpenUrl(const std::string& url) override { SDL_OpenURL(url.c_str()); }
 
@@ -401,13 +403,12 @@ void SdlPlatform::ShowModal(Form& form) {
   Compose();
 }
 
-void SdlPlatform::PlaySound(const std::string& path, bool sync) {
+void SdlPlatform::PlaySound(const SoundCue& cue, bool sync) {
   // While a synchronous sound plays the game stands still, but the system's
   // events keep coming in, so the key state is current when it ends.
   // The cues lie in the data folder.
-  std::string name = path;
-  std::replace(name.begin(), name.end(), '\\', '/');
-  sound_->Play(Files().DataPath(name).string(), sync, [] { SDL_PumpEvents(); });
+  sound_->SetFolder(Files().DataPath("Sound"));
+  sound_->Play(cue, sync, [] { SDL_PumpEvents(); });
 }
 
 void SdlPlatform::ShowMessage(const std::string& text) {
@@ -422,6 +423,7 @@ void SdlPlatform::ShowMessage(const std::string& text) {
 std::unique_ptr<Platform> CreateSdlPlatform(const DisplaySettings& settings, std::string* error) {
   auto platform = std::make_unique<SdlPlatform>(settings);
   if (!platform->Init(error)) return nullptr;
+  UseTextRenderer(&SdlTextRenderer());
   return platform;
 }
 
