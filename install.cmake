@@ -15,6 +15,13 @@ set(DIST_OUT ${CMAKE_BINARY_DIR}/dist)
 # are compressed as Debian wants them.
 configure_file(dist/tarvik.6.in ${DIST_OUT}/tarvik.6 @ONLY)
 configure_file(dist/changelog.in ${DIST_OUT}/changelog @ONLY)
+set(METAINFO_CONTACTS "")
+if(TARVIK_MAKER_WEB)
+  string(APPEND METAINFO_CONTACTS "  <url type=\"homepage\">https://${TARVIK_MAKER_WEB}</url>\n")
+endif()
+if(TARVIK_MAKER_MAIL)
+  string(APPEND METAINFO_CONTACTS "  <update_contact>${TARVIK_MAKER_MAIL}</update_contact>\n")
+endif()
 configure_file(dist/${TARVIK_ID}.metainfo.xml.in ${DIST_OUT}/${TARVIK_ID}.metainfo.xml @ONLY)
 add_custom_command(OUTPUT ${DIST_OUT}/Rec.dat
   COMMAND levelc --record ${DIST_OUT}/Rec.dat
@@ -44,13 +51,14 @@ foreach(size 16 32 48 64 128 256)
   install(FILES assets/icons/tarvik-${size}.png RENAME ${TARVIK_ID}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
+install(FILES assets/icons/tarvik.svg RENAME ${TARVIK_ID}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${DIST_OUT}/tarvik.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES LICENSE README.md dist/copyright ${DIST_OUT}/changelog.gz DESTINATION ${TARVIK_DOC_DIR})
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tarvik)
 set(CPACK_PACKAGE_VENDOR "The Tarvik project")
-set(CPACK_PACKAGE_CONTACT "The Tarvik project's team <${TARVIK_MAKER_MAIL}>")
+set(CPACK_PACKAGE_CONTACT "${TARVIK_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "arcade puzzle game: a young beaver finds his way out of a cellar")
 set(CPACK_PACKAGE_DESCRIPTION [=[
 A young beaver has tumbled into a dark cellar. Walk, ride the lifts, grab
@@ -62,7 +70,9 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://${TARVIK_MAKER_WEB})
+if(TARVIK_MAKER_WEB)
+  set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://${TARVIK_MAKER_WEB})
+endif()
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Text needs a font with Russian letters: DejaVu always, the playful one if it can.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")

@@ -1,8 +1,10 @@
 // The entry function: the command line, the four windows, then the message loop.
 #include <cstdio>
 #include <exception>
+#include <future>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "app/GameFiles.h"
@@ -48,6 +50,15 @@ int main(int argc, char** argv) {
     }
   }
 
+  // For a game, the pictures are decoded beside the start of SDL, which spends
+  // most of its time waiting for the display server.
+  std::future<Pictures> pictures;
+  if (!tape && cli.RecordTape.empty()) try {
+      pictures = std::async(std::launch::async, DecodePictures);
+    } catch (const std::system_error&) {
+      pictures = std::async(std::launch::deferred, DecodePictures);  // no threads here
+    }
+
   platform::DisplaySettings display;
   display.Scale = cli.Scale == Options::ScaleMode::Fit     ? platform::DisplaySettings::Scaling::Fit
                   : cli.Scale == Options::ScaleMode::Fixed ? platform::DisplaySettings::Scaling::Fixed
@@ -63,7 +74,7 @@ int main(int argc, char** argv) {
   if (tape) return ReplayGame(*tape, files, platform.get(), cli.Fast);
   if (!cli.RecordTape.empty()) return RecordGame(*platform, cli.RecordTape);
   try {
-    RunGame(*platform);
+    RunGame(*platform, pictures.get());
   } catch (const std::exception& e) {
     platform->ShowMessage(e.what());
   } catch (...) {

@@ -57,3 +57,8 @@ TFOpcii::TFOpcii() {
 }
 
 void TFOpcii::Button1Click() { ModalResult = mrOk; }
+
+void TFOpcii::Shown() {
+  ActiveControl = nullptr;
+  Form::Shown();
+}

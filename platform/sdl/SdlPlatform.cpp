@@ -406,9 +406,7 @@ void SdlPlatform::ShowModal(Form& form) {
 void SdlPlatform::PlaySound(const SoundCue& cue, bool sync) {
   // While a synchronous sound plays the game stands still, but the system's
   // events keep coming in, so the key state is current when it ends.
-  // The cues lie in the data folder.
-  sound_->SetFolder(Files().DataPath("Sound"));
-  sound_->Play(cue, sync, [] { SDL_PumpEvents(); });
+  sound_->Play(cue, sync, [] { SDL_PumpEvents(); }, Files());
 }
 
 void SdlPlatform::ShowMessage(const std::string& text) {

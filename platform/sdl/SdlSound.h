@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -23,13 +22,12 @@ class SdlSound {
   SdlSound& operator=(const SdlSound&) = delete;
 
   bool HasDevice() const { return device_ != 0; }
-  // Where the cues not yet loaded are read from ("Sound" in the current
-  // folder until told otherwise).
-  void SetFolder(const std::filesystem::path& folder) { folder_ = folder; }
-  // Stops the sound playing and starts `cue`, read from the folder the first time. A synchronous call returns when the
+  // Stops the sound playing and starts `cue`, read from "Sound/" among the
+  // data files the first time. A synchronous call returns when the
   // sound has ended, calling `pump` meanwhile. A file that cannot be read
   // plays nothing and returns at once; it is looked for again next time.
-  void Play(const SoundCue& cue, bool sync, const std::function<void()>& pump = {});
+  void Play(const SoundCue& cue, bool sync, const std::function<void()>& pump = {},
+            Storage& files = CurrentFolderStorage());
   // The file of the cue heard now; empty when silent.
   std::string Playing() const;
 
@@ -39,14 +37,13 @@ class SdlSound {
     std::vector<std::uint8_t> Samples;  // in the device's format; none without a device
     std::uint64_t LengthMs = 0;
   };
-  const Sound* Load(const SoundCue& cue);
-  void Wait(const Sound& sound, const std::function<void()>& pump) const;
+  const Sound* Load(const SoundCue& cue, Storage& files);
+  void Wait(const Sound& sound, bool heard, const std::function<void()>& pump) const;
 
   SDL_AudioDeviceID device_ = 0;
   SDL_AudioSpec spec_{};  // the device's format
   std::map<int, Sound> sounds_;  // loaded cues by id
   std::string current_;
-  std::filesystem::path folder_ = "Sound";
 };
 
 }  // namespace platform
