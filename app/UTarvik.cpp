@@ -3,6 +3,7 @@
 #include "data/LevelFile.h"
 #include "data/LevelSetUp.h"
 #include "data/RecordFile.h"
+#include "lang/Language.h"
 #include "platform/Keys.h"
 #include "platform/Random.h"
 #include "play/Rules.h"
@@ -13,10 +14,6 @@
 #include "sound/Cues.h"
 
 using namespace platform;
-
-namespace {
-const char* const PauseCaption = "  П А У З А  ";
-}
 
 TFGame::TFGame(platform::Platform& platform, const Pictures& pictures)
     : Pictures(pictures), Platform(platform) {
@@ -160,7 +157,7 @@ void TFGame::Timer_GameTimer() {
   if (GameMode == ModeEndScreen) EndScreenTick(*this);
 
   // 9. The pause caption, over whatever the frame holds.
-  if (Paused == 1) BackBuffer.TextOut(350, 340, PauseCaption);
+  if (Paused == 1) BackBuffer.TextOut(350, 340, lang::Tr(lang::Msg::PauseCaption));
 
   // 10. Present.
   Platform.Present(BackBuffer);

@@ -8,12 +8,16 @@
 #include "app/Options.h"
 #include "app/RunGame.h"
 #include "app/TapeSession.h"
+#include "lang/Language.h"
 #include "platform/SdlPlatform.h"
+#include "platform/SystemLanguage.h"
 
 int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  lang::Use(ChooseLanguage(args, platform::SystemLocale()));
   Options cli;
   std::string error;
-  if (!ParseOptions(std::vector<std::string>(argv + 1, argv + argc), &cli, &error)) {
+  if (!ParseOptions(args, &cli, &error)) {
     std::fprintf(stderr, "tarvik: %s\n%s\n", error.c_str(), UsageLine().c_str());
     return 2;
   }

@@ -8,11 +8,11 @@
 #include "app/UTarvik.h"
 #include "data/File.h"
 #include "data/LittleEndian.h"
+#include "lang/Language.h"
 
 namespace {
 
 const char* const LevelFileName = "Levels.dat";
-const char* const CannotOpenMessage = "Файл не удается открыть... :(";
 constexpr int FileHeaderSize = 8;
 constexpr int LevelCountAt = 4;  // in the file header; the first value is not used
 constexpr int LevelHeaderSize = 12;
@@ -26,17 +26,17 @@ constexpr int TileAt = 0, EnemyKindAt = 1, DirectionAt = 5, PaceAt = 9, PickupAt
 // cannot be opened; a short read without an error is a damaged file.
 bool ReadFailed(std::FILE* file) { return std::ferror(file) != 0; }
 
+std::string CannotOpenMessage() { return lang::Tr(lang::Msg::LevelsCannotOpen); }
+
 // A damaged file is refused like a missing one, with a message that says why.
-const char* const NoHeaderMessage = "Файл Levels.dat испорчен: в нём нет даже заголовка... :(";
+std::string NoHeaderMessage() { return lang::Tr(lang::Msg::LevelsNoHeader); }
 
 std::string BadCountMessage(std::int32_t count) {
-  return "Файл Levels.dat испорчен: число уровней " + std::to_string(count) + ", а должно быть от 1 до " +
-         std::to_string(MaxLevels) + "... :(";
+  return lang::Format(lang::Msg::LevelsBadCount, {{"count", std::to_string(count)}, {"max", std::to_string(MaxLevels)}});
 }
 
 std::string TooShortMessage(std::int32_t count) {
-  return "Файл Levels.dat испорчен: в нём не хватает данных для всех уровней (число уровней " +
-         std::to_string(count) + ")... :(";
+  return lang::Format(lang::Msg::LevelsTooShort, {{"count", std::to_string(count)}});
 }
 
 // The direction is kept as walking left or right; the lift and start fields
@@ -67,13 +67,13 @@ void ParseLevel(const unsigned char* record, StoredLevel& level, std::int32_t& b
 bool LoadLevels(TFGame& game) {
   File file(std::fopen(LevelFileName, "rb"));
   if (!file) {
-    game.Platform.ShowMessage(CannotOpenMessage);
+    game.Platform.ShowMessage(CannotOpenMessage());
     return false;
   }
 
   unsigned char header[FileHeaderSize];
   if (std::fread(header, 1, FileHeaderSize, file.get()) != FileHeaderSize) {
-    game.Platform.ShowMessage(ReadFailed(file.get()) ? CannotOpenMessage : NoHeaderMessage);
+    game.Platform.ShowMessage(ReadFailed(file.get()) ? CannotOpenMessage() : NoHeaderMessage());
     return false;
   }
   const std::int32_t count = ReadLe32(header + LevelCountAt);
@@ -88,7 +88,7 @@ bool LoadLevels(TFGame& game) {
   std::vector<unsigned char> record(LevelRecordSize);
   for (int k = 0; k < count; ++k) {
     if (std::fread(record.data(), 1, LevelRecordSize, file.get()) != std::size_t(LevelRecordSize)) {
-      game.Platform.ShowMessage(ReadFailed(file.get()) ? CannotOpenMessage : TooShortMessage(count));
+      game.Platform.ShowMessage(ReadFailed(file.get()) ? CannotOpenMessage() : TooShortMessage(count));
       return false;
     }
     ParseLevel(record.data(), store[k], bonusCounts[k], enemyCounts[k]);

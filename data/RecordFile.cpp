@@ -15,6 +15,7 @@
 #include "app/UTarvik.h"
 #include "data/File.h"
 #include "data/LittleEndian.h"
+#include "lang/Language.h"
 #include "platform/Text.h"
 
 namespace fs = std::filesystem;
@@ -24,8 +25,6 @@ namespace {
 const char* const RecordFileName = "Rec.dat";
 // The new record is written beside the old file under this suffix, then renamed over it.
 const char* const NewFileSuffix = ".new";
-const char* const CannotOpenMessage = "Файл(Rec.dat) не удается открыть... :(";
-const char* const CannotCreateMessage = "Не удается создать файл(Rec.dat)... :(";
 constexpr int MaxNameBytes = RecordNameBuffer - 1;  // the buffer keeps room for the zero byte
 
 // Reads at most `size` bytes at `offset` and returns how many the file holds
@@ -118,7 +117,7 @@ bool LoadRecord(TFGame& game) {
   File file(std::fopen(RecordFileName, "rb"));
   RecordFields fields;
   if (!file || !ReadRecordFields(file.get(), fields)) {
-    game.Platform.ShowMessage(CannotOpenMessage);
+    game.Platform.ShowMessage(lang::Tr(lang::Msg::RecordCannotOpen));
     return false;
   }
   if (fields.Name) game.RecordName = platform::Cp1251ToUtf8(*fields.Name);
@@ -138,7 +137,7 @@ void SaveRecord(TFGame& game) {
     if (std::rename(newPath.c_str(), path.c_str()) == 0) return;
     std::remove(newPath.c_str());
   }
-  game.Platform.ShowMessage(CannotCreateMessage);
+  game.Platform.ShowMessage(lang::Tr(lang::Msg::RecordCannotCreate));
 }
 
 void CheckRecord(TFGame& game, std::uint8_t mode) {

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "lang/Language.h"
 #include "platform/Keys.h"
 #include "platform/SdlGamepad.h"
 #include "platform/SdlKeys.h"
@@ -90,11 +91,11 @@ class SdlPlatform : public Platform {
 
 bool SdlPlatform::Init(std::string* error) {
   if (!HasDisplay()) {
-    *error = "no display to open the game window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+    *error = lang::Tr(lang::Msg::NoDisplay);
     return false;
   }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    *error = std::string("cannot open the display: ") + SDL_GetError();
+    *error = lang::Format(lang::Msg::CannotOpenDisplay, {{"why", SDL_GetError()}});
     return false;
   }
   // Left to choose, SDL falls back to drivers that show nothing (offscreen) when
@@ -102,8 +103,7 @@ bool SdlPlatform::Init(std::string* error) {
   const std::string driver = SDL_GetCurrentVideoDriver();
   const char* asked = std::getenv("SDL_VIDEODRIVER");
   if (!(asked && *asked) && driver != "x11" && driver != "wayland") {
-    *error = "cannot open the display (" + std::string(std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "") +
-             "): no X11 or Wayland server answers";
+    *error = lang::Format(lang::Msg::NoDisplayServer, {{"display", std::getenv("DISPLAY") ? std::getenv("DISPLAY") : ""}});
     return false;
   }
   // Where the renderer would be software, our own blit into the window's
