@@ -9,8 +9,8 @@
 #include "app/RunGame.h"
 #include "app/TapeSession.h"
 #include "lang/Language.h"
-#include "platform/SdlPlatform.h"
 #include "platform/SystemLanguage.h"
+#include "platform/sdl/SdlPlatform.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);

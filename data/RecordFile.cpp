@@ -16,7 +16,7 @@
 #include "data/File.h"
 #include "data/LittleEndian.h"
 #include "lang/Language.h"
-#include "platform/Text.h"
+#include "ui/Text.h"
 
 namespace fs = std::filesystem;
 

@@ -1,9 +1,9 @@
-#include "platform/Tape.h"
+#include "tape/Tape.h"
 
 #include <array>
 
-#include "platform/Controls.h"
-#include "platform/Form.h"
+#include "ui/Controls.h"
+#include "ui/Form.h"
 
 namespace platform {
 

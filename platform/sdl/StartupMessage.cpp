@@ -1,4 +1,4 @@
-#include "platform/StartupMessage.h"
+#include "platform/sdl/StartupMessage.h"
 
 #include <SDL.h>
 
