@@ -1,67 +1,67 @@
 #include "gfx/Pictures.h"
 
-#include <cstdint>
+#include <map>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 
+#include "gfx/EmbeddedIndex.h"
+#include "lang/Language.h"
 #include "platform/Bmp.h"
-
-#define TARVIK_PICTURE(name)                           \
-  extern "C" const std::uint8_t tarvik_bmp_##name[];   \
-  extern "C" const std::uint8_t tarvik_bmp_##name##_end[];
-TARVIK_PICTURE(ImRamka)
-TARVIK_PICTURE(ImMenu)
-TARVIK_PICTURE(ImSprite)
-TARVIK_PICTURE(ImButtons)
-TARVIK_PICTURE(ImZv)
-TARVIK_PICTURE(Im_But)
-TARVIK_PICTURE(Im_Pogr)
-TARVIK_PICTURE(Im_Roja)
-TARVIK_PICTURE(Im_Bober)
-TARVIK_PICTURE(Im_Luna)
-TARVIK_PICTURE(Im_Z1)
-TARVIK_PICTURE(Im_Z2)
-TARVIK_PICTURE(Im_Buka)
-TARVIK_PICTURE(Im_End)
-TARVIK_PICTURE(Im_Text)
-TARVIK_PICTURE(Farewell)
-#undef TARVIK_PICTURE
 
 namespace {
 
-platform::Canvas Decode(const char* name, const std::uint8_t* begin, const std::uint8_t* end) {
-  std::string error;
-  auto picture = platform::DecodeBmp(begin, std::size_t(end - begin), &error);
-  if (!picture) throw std::runtime_error(std::string("picture ") + name + ": " + error);
-  return std::move(*picture);
+// Each picture's holder, by the name of its file.
+const std::map<std::string, platform::Canvas Pictures::*> Holders = {
+    {"ImRamka", &Pictures::ImRamka},   {"ImMenu", &Pictures::ImMenu},     {"ImSprite", &Pictures::ImSprite},
+    {"ImButtons", &Pictures::ImButtons}, {"ImZv", &Pictures::ImZv},       {"Im_But", &Pictures::Im_But},
+    {"Im_Pogr", &Pictures::Im_Pogr},   {"Im_Roja", &Pictures::Im_Roja},   {"Im_Bober", &Pictures::Im_Bober},
+    {"Im_Luna", &Pictures::Im_Luna},   {"Im_Z1", &Pictures::Im_Z1},       {"Im_Z2", &Pictures::Im_Z2},
+    {"Im_Buka", &Pictures::Im_Buka},   {"Im_End", &Pictures::Im_End},     {"Im_Text", &Pictures::Im_Text},
+    {"Farewell", &Pictures::Farewell},
+};
+
+const EmbeddedSet* FindSet(const std::string& language) {
+  for (const EmbeddedSet* set = EmbeddedSets; set->Language; ++set)
+    if (language == set->Language) return set;
+  return nullptr;
 }
 
-Pictures DecodeAll() {
+// Decodes the set into `p`; returns the names it filled.
+int DecodeSet(const EmbeddedSet& set, Pictures& p) {
+  int filled = 0;
+  for (const EmbeddedPicture* e = set.Pictures; e->Name; ++e) {
+    const auto holder = Holders.find(e->Name);
+    if (holder == Holders.end()) throw std::logic_error(std::string("no holder for the picture ") + e->Name);
+    std::string error;
+    auto picture = platform::DecodeBmp(e->Begin, std::size_t(e->End - e->Begin), &error);
+    if (!picture) throw std::runtime_error(std::string("picture ") + e->Name + ": " + error);
+    p.*(holder->second) = std::move(*picture);
+    ++filled;
+  }
+  return filled;
+}
+
+Pictures DecodeAll(const std::string& language) {
   Pictures p;
-#define DECODE(name) p.name = Decode(#name, tarvik_bmp_##name, tarvik_bmp_##name##_end);
-  DECODE(ImRamka)
-  DECODE(ImMenu)
-  DECODE(ImSprite)
-  DECODE(ImButtons)
-  DECODE(ImZv)
-  DECODE(Im_But)
-  DECODE(Im_Pogr)
-  DECODE(Im_Roja)
-  DECODE(Im_Bober)
-  DECODE(Im_Luna)
-  DECODE(Im_Z1)
-  DECODE(Im_Z2)
-  DECODE(Im_Buka)
-  DECODE(Im_End)
-  DECODE(Im_Text)
-  DECODE(Farewell)
-#undef DECODE
+  const EmbeddedSet* words = FindSet(language);
+  if (!words) throw std::runtime_error("no pictures for the language '" + language + "'");
+  const int filled = DecodeSet(*FindSet(""), p) + DecodeSet(*words, p);
+  if (filled != int(Holders.size())) throw std::logic_error("the embedded pictures do not fill every holder");
   return p;
 }
 
 }  // namespace
 
-const Pictures& EmbeddedPictures() {
-  static const Pictures pictures = DecodeAll();
-  return pictures;
+bool HasPictures(const std::string& language) { return !language.empty() && FindSet(language); }
+
+const Pictures& EmbeddedPictures(const std::string& language) {
+  static std::mutex lock;
+  static std::map<std::string, Pictures> decoded;
+  std::lock_guard<std::mutex> hold(lock);
+  auto found = decoded.find(language);
+  if (found == decoded.end()) found = decoded.emplace(language, DecodeAll(language)).first;
+  return found->second;
 }
+
+const Pictures& EmbeddedPictures() { return EmbeddedPictures(lang::Current()); }
