@@ -27,19 +27,21 @@ set_target_properties(tarvik_launcher PROPERTIES OUTPUT_NAME tarvik
 # folder holds after a developer's games; the manual page and the change log
 # are compressed as Debian wants them.
 configure_file(dist/tarvik.6.in ${DIST_OUT}/tarvik.6 @ONLY)
+configure_file(dist/tarvik.ru.6.in ${DIST_OUT}/tarvik.ru.6 @ONLY)
 configure_file(dist/changelog.in ${DIST_OUT}/changelog @ONLY)
 configure_file(dist/${TARVIK_ID}.metainfo.xml.in ${DIST_OUT}/${TARVIK_ID}.metainfo.xml @ONLY)
 add_custom_command(OUTPUT ${DIST_OUT}/Rec.dat
   COMMAND levelc --record ${DIST_OUT}/Rec.dat
   DEPENDS levelc
   COMMENT "Writing the shipped starting record")
-foreach(doc tarvik.6 changelog)
+foreach(doc tarvik.6 tarvik.ru.6 changelog)
   add_custom_command(OUTPUT ${DIST_OUT}/${doc}.gz
     COMMAND gzip -9nkf ${DIST_OUT}/${doc}
     DEPENDS ${DIST_OUT}/${doc}
     COMMENT "Compressing ${doc}")
 endforeach()
-add_custom_target(install_files ALL DEPENDS ${DIST_OUT}/Rec.dat ${DIST_OUT}/tarvik.6.gz ${DIST_OUT}/changelog.gz)
+add_custom_target(install_files ALL DEPENDS ${DIST_OUT}/Rec.dat ${DIST_OUT}/tarvik.6.gz ${DIST_OUT}/tarvik.ru.6.gz
+  ${DIST_OUT}/changelog.gz)
 add_dependencies(install_files tarvik_launcher)
 
 # Debian keeps games in /usr/games: the package build asks for that folder
@@ -60,7 +62,8 @@ foreach(size 16 32 48 64 128 256)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
 install(FILES ${DIST_OUT}/tarvik.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-install(FILES LICENSE README.md dist/copyright ${DIST_OUT}/changelog.gz DESTINATION ${TARVIK_DOC_DIR})
+install(FILES ${DIST_OUT}/tarvik.ru.6.gz RENAME tarvik.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/ru/man6)
+install(FILES LICENSE README.md README.ru.md dist/copyright ${DIST_OUT}/changelog.gz DESTINATION ${TARVIK_DOC_DIR})
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tarvik)
