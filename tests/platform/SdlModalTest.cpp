@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "lang/Language.h"
 #include "platform/Keys.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "tests/platform/SdlTestEnv.h"
@@ -230,10 +231,16 @@ TEST(SdlNoDisplay, SaysSoInsteadOfCrashing) {
     if (const char* v = std::getenv(s.Name)) s = {s.Name, v, true};
     unsetenv(s.Name);
   }
-  std::string error;
-  auto platform = CreateSdlPlatform(&error);
+  // In each language the message names what is missing.
+  for (const char* language : {"ru", "en"}) {
+    lang::Scoped speaking(language);
+    std::string error;
+    auto platform = CreateSdlPlatform(&error);
+    EXPECT_EQ(platform, nullptr);
+    EXPECT_NE(error.find("DISPLAY"), std::string::npos) << error;
+    EXPECT_NE(error.find("WAYLAND_DISPLAY"), std::string::npos) << error;
+    EXPECT_EQ(error, lang::Tr(lang::Msg::NoDisplay));
+  }
   for (const SavedEnv& s : saved)
     if (s.Set) setenv(s.Name, s.Value.c_str(), 1);
-  EXPECT_EQ(platform, nullptr);
-  EXPECT_NE(error.find("display"), std::string::npos) << error;
 }
