@@ -6,12 +6,12 @@
 #include "screens/UOpcii.h"
 
 void RunGame(platform::Platform& platform, const std::function<void(TFGame&)>& ready) {
-  const Pictures& pictures = EmbeddedPictures();
-  TFGame game(platform, pictures);
+  // Decoded straight into the game: one copy of the pictures, not two.
+  TFGame game(platform, DecodePictures());
   platform.SetTimer(&game.Timer_Game);
   game.FormCreate();
   TFOpcii options;
-  TFReklama farewell(&pictures.Farewell);
+  TFReklama farewell(&game.Farewell);
   TFEto about(platform);
   game.FOpcii = &options;
   game.FReklama = &farewell;

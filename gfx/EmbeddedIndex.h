@@ -1,12 +1,12 @@
 #pragma once
 // The BMP files compiled into the program, listed by the build: one set of the
 // pictures without words, and one set of those with words per language.
-#include <cstdint>
+#include <cstddef>
 
 struct EmbeddedPicture {
   const char* Name;  // "ImMenu"; nullptr ends a set
-  const std::uint8_t* Begin;
-  const std::uint8_t* End;
+  const unsigned char* Bytes;
+  const std::size_t* Size;
 };
 
 struct EmbeddedSet {

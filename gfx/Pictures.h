@@ -25,7 +25,11 @@ struct Pictures {
   platform::Canvas Farewell;   // 586 x 360: the closing window's picture
 };
 
-// The embedded pictures in the current language, decoded on first use.
+// The embedded pictures in the current language, decoded now.
+Pictures DecodePictures();
+// The embedded pictures with the words of `language` ("ru", "en"), decoded now.
+Pictures DecodePictures(const std::string& language);
+// The same, decoded once on first use and kept: for programs that make many games.
 const Pictures& EmbeddedPictures();
 // The embedded pictures with the words of `language` ("ru", "en").
 const Pictures& EmbeddedPictures(const std::string& language);
