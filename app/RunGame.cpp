@@ -1,13 +1,19 @@
 #include "app/RunGame.h"
 
+#include <utility>
+
 #include "app/UTarvik.h"
 #include "screens/UEto.h"
 #include "screens/UFReklama.h"
 #include "screens/UOpcii.h"
 
 void RunGame(platform::Platform& platform, const std::function<void(TFGame&)>& ready) {
-  // Decoded straight into the game: one copy of the pictures, not two.
-  TFGame game(platform, DecodePictures());
+  RunGame(platform, DecodePictures(), ready);
+}
+
+void RunGame(platform::Platform& platform, Pictures pictures, const std::function<void(TFGame&)>& ready) {
+  // Moved into the game: one copy of the pictures, not two.
+  TFGame game(platform, std::move(pictures));
   platform.SetTimer(&game.Timer_Game);
   game.FormCreate();
   TFOpcii options;

@@ -2,6 +2,7 @@
 // The game on a platform: the four windows, then the message loop.
 #include <functional>
 
+#include "gfx/Pictures.h"
 #include "platform/Platform.h"
 
 class TFGame;
@@ -10,3 +11,5 @@ class TFGame;
 // until the game window closes. `ready` sees the game once its windows exist,
 // before the first tick. Errors reach the caller.
 void RunGame(platform::Platform& platform, const std::function<void(TFGame&)>& ready = {});
+// The same with pictures decoded beforehand.
+void RunGame(platform::Platform& platform, Pictures pictures, const std::function<void(TFGame&)>& ready = {});

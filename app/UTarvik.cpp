@@ -2,9 +2,8 @@
 
 #include <utility>
 
-#include "data/LevelFile.h"
+#include "app/GameFiles.h"
 #include "data/LevelSetUp.h"
-#include "data/RecordFile.h"
 #include "lang/Language.h"
 #include "platform/Keys.h"
 #include "platform/Random.h"

@@ -5,6 +5,8 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "app/RunGame.h"
 #include "app/TapeSession.h"
@@ -176,10 +178,10 @@ TEST_F(TapeRun, ReplayLeavesThePlayersRecordAloneAndComparesItsOwn) {
 
   dir.Write("Rec.dat", StartRecord);
   testing::internal::CaptureStdout();
-  EXPECT_EQ(ReplayGame(tape, nullptr, true), 0);
+  EXPECT_EQ(ReplayGame(tape, platform::CurrentFolderStorage(), nullptr, true), 0);
   const std::string report = testing::internal::GetCapturedStdout();
   EXPECT_EQ(dir.Read("Rec.dat"), StartRecord);
-  EXPECT_FALSE(dir.Exists("Rec.dat.new"));
+  EXPECT_EQ(dir.Names(), (std::vector<std::string>{"Levels.dat", "Rec.dat"}));
   EXPECT_NE(report.find("levels reached: 1 of 1, and the ending"), std::string::npos) << report;
   EXPECT_NE(report.find("record written: yes (Бобрик, level 1"), std::string::npos) << report;
 
@@ -187,14 +189,14 @@ TEST_F(TapeRun, ReplayLeavesThePlayersRecordAloneAndComparesItsOwn) {
   tape.RecordAfter = StartRecord;
   testing::internal::CaptureStdout();
   testing::internal::CaptureStderr();
-  EXPECT_EQ(ReplayGame(tape, nullptr, true), ExitReplayFailed);
+  EXPECT_EQ(ReplayGame(tape, platform::CurrentFolderStorage(), nullptr, true), ExitReplayFailed);
   testing::internal::GetCapturedStdout();
   EXPECT_NE(testing::internal::GetCapturedStderr().find("Rec.dat after the replay differs"), std::string::npos);
 
   // Other levels than the tape's are refused before anything runs.
   dir.Write("Levels.dat", LevelFile({Corridor(), Corridor()}));
   testing::internal::CaptureStderr();
-  EXPECT_EQ(ReplayGame(tape, nullptr, true), ExitBadTape);
+  EXPECT_EQ(ReplayGame(tape, platform::CurrentFolderStorage(), nullptr, true), ExitBadTape);
   EXPECT_NE(testing::internal::GetCapturedStderr().find("another Levels.dat"), std::string::npos);
 }
 
@@ -204,7 +206,7 @@ TEST_F(TapeRun, RecordGameWritesATapeFileThatReplaysToItsEnd) {
   testing::internal::CaptureStdout();
   ASSERT_EQ(RecordGame(screen, "game.tape"), 0);
   EXPECT_NE(testing::internal::GetCapturedStdout().find("tape written: game.tape"), std::string::npos);
-  EXPECT_FALSE(dir.Exists("game.tape.new"));
+  EXPECT_EQ(dir.Names(), (std::vector<std::string>{"Levels.dat", "Rec.dat", "game.tape"}));
   const std::string recordAfter = dir.Read("Rec.dat");
   ASSERT_NE(recordAfter, StartRecord);
 
@@ -219,7 +221,7 @@ TEST_F(TapeRun, RecordGameWritesATapeFileThatReplaysToItsEnd) {
 
   dir.Write("Rec.dat", StartRecord);
   testing::internal::CaptureStdout();
-  EXPECT_EQ(ReplayGame(*tape, nullptr, true), 0);
+  EXPECT_EQ(ReplayGame(*tape, platform::CurrentFolderStorage(), nullptr, true), 0);
   const std::string report = testing::internal::GetCapturedStdout();
   EXPECT_NE(report.find("ticks: " + std::to_string(tape->TickCount) + " of "), std::string::npos) << report;
   EXPECT_EQ(dir.Read("Rec.dat"), StartRecord);

@@ -17,7 +17,7 @@ echo "ok   $(basename "$deb") built"
 
 dpkg-deb -c "$deb" | awk '{ print $1, $6 }' >"$work/contents"
 id=io.github.tarvik.Tarvik
-for want in "-rwxr-xr-x ./usr/games/tarvik" "-rwxr-xr-x ./usr/libexec/tarvik/tarvik" \
+for want in "-rwxr-xr-x ./usr/games/tarvik" \
     "-rw-r--r-- ./usr/share/tarvik/Levels.dat" "-rw-r--r-- ./usr/share/tarvik/Rec.dat" \
     "-rw-r--r-- ./usr/share/tarvik/Sound/step.wav" "-rw-r--r-- ./usr/share/applications/$id.desktop" \
     "-rw-r--r-- ./usr/share/metainfo/$id.metainfo.xml" "-rw-r--r-- ./usr/share/icons/hicolor/16x16/apps/$id.png" \
@@ -25,6 +25,8 @@ for want in "-rwxr-xr-x ./usr/games/tarvik" "-rwxr-xr-x ./usr/libexec/tarvik/tar
     "-rw-r--r-- ./usr/share/doc/tarvik/copyright" "-rw-r--r-- ./usr/share/doc/tarvik/changelog.gz"; do
   grep -qxF -- "$want" "$work/contents" || bad "the package lacks '$want'"
 done
+# The command is the game itself: no second program beside it.
+! grep -q " ./usr/libexec" "$work/contents" || bad "the package has files under /usr/libexec: $(grep libexec "$work/contents")"
 echo "ok   dpkg-deb -c: $(wc -l <"$work/contents") entries"
 
 field() { dpkg-deb -f "$deb" "$1"; }

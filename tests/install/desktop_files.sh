@@ -35,7 +35,7 @@ for size in 16 32 48 64 128 256; do
 done
 echo "ok   icons 16 to 256 px named $icon"
 
-# The launcher makes a game folder even for --version: keep it out of the real home.
+# --version writes nothing; a scratch home keeps the real one safe all the same.
 version=$(HOME=$work XDG_DATA_HOME=$work "$prefix/bin/tarvik" --version 2>/dev/null | sed -n 's/^Tarvik //p')
 [ -n "$version" ] && grep -q "<release version=\"$version\"" "$metainfo" || bad "the metadata's release is not the program's version '$version'"
 echo "ok   version $version in the metadata"

@@ -7,7 +7,6 @@
 #include <thread>
 #include <vector>
 
-#include "lang/Language.h"
 #include "platform/Keys.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "tests/platform/SdlTestEnv.h"
@@ -232,16 +231,16 @@ TEST(SdlNoDisplay, SaysSoInsteadOfCrashing) {
     if (const char* v = std::getenv(s.Name)) s = {s.Name, v, true};
     unsetenv(s.Name);
   }
-  // In each language the message names what is missing.
-  for (const char* language : {"ru", "en"}) {
-    lang::Scoped speaking(language);
-    std::string error;
-    auto platform = CreateSdlPlatform(&error);
-    EXPECT_EQ(platform, nullptr);
-    EXPECT_NE(error.find("DISPLAY"), std::string::npos) << error;
-    EXPECT_NE(error.find("WAYLAND_DISPLAY"), std::string::npos) << error;
-    EXPECT_EQ(error, lang::Tr(lang::Msg::NoDisplay));
-  }
+  // In plain English, or in the words the settings give.
+  std::string error;
+  EXPECT_EQ(CreateSdlPlatform(&error), nullptr);
+  EXPECT_NE(error.find("display"), std::string::npos) << error;
+  DisplaySettings worded;
+  worded.DescribeFault = [](DisplayFault fault, const std::string& detail) {
+    return "fault " + std::to_string(int(fault)) + ": " + detail;
+  };
+  EXPECT_EQ(CreateSdlPlatform(worded, &error), nullptr);
+  EXPECT_EQ(error, "fault 0: ");
   for (const SavedEnv& s : saved)
     if (s.Set) setenv(s.Name, s.Value.c_str(), 1);
 }

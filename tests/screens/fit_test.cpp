@@ -11,8 +11,8 @@
 #include "data/LevelFile.h"
 #include "lang/Catalogue.h"
 #include "lang/Language.h"
+#include "platform/TextRenderer.h"
 #include "platform/headless/Headless.h"
-#include "platform/sdl/Fonts.h"
 #include "screens/UEto.h"
 #include "screens/UOpcii.h"
 

@@ -10,7 +10,7 @@ expect() {  # expect STATUS PATTERN STREAM ARGS...
   local want=$1 pattern=$2 stream=$3
   shift 3
   env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u LC_ALL -u LC_MESSAGES LANG=$locale \
-    "$game" "$@" >out.txt 2>err.txt </dev/null
+    HOME="$dir/home" XDG_DATA_HOME="$dir/data" "$game" "$@" >out.txt 2>err.txt </dev/null
   local status=$?
   if [ "$status" -ne "$want" ]; then
     echo "FAIL '$*': exit status $status, expected $want"; cat out.txt err.txt; fail=1
@@ -22,7 +22,8 @@ expect() {  # expect STATUS PATTERN STREAM ARGS...
 }
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
-cd "$dir"
+mkdir "$dir/home" "$dir/here"
+cd "$dir/here"
 expect 0 "^usage: tarvik" out.txt --help
 expect 0 "^Tarvik [0-9]" out.txt --version
 expect 2 "^usage: tarvik" err.txt --bogus
@@ -38,4 +39,7 @@ expect 2 "^tarvik: unknown option '--bogus'" err.txt --lang en --bogus
 locale=de_DE.UTF-8
 expect 0 "^usage: tarvik" out.txt --help
 expect 0 "^использование: tarvik" out.txt --help --lang ru
+# None of these reads or writes a file: no player's folder, nothing in the home.
+written=$(find "$dir/home" -mindepth 1; [ -e "$dir/data" ] && echo "$dir/data")
+[ -z "$written" ] || { echo "FAIL the command line wrote: $written"; fail=1; }
 exit $fail
