@@ -14,6 +14,7 @@ set(DIST_OUT ${CMAKE_BINARY_DIR}/dist)
 # folder holds after a developer's games; the manual page and the change log
 # are compressed as Debian wants them.
 configure_file(dist/tarvik.6.in ${DIST_OUT}/tarvik.6 @ONLY)
+configure_file(dist/tarvik.ru.6.in ${DIST_OUT}/tarvik.ru.6 @ONLY)
 configure_file(dist/changelog.in ${DIST_OUT}/changelog @ONLY)
 set(METAINFO_CONTACTS "")
 if(TARVIK_MAKER_WEB)
@@ -27,13 +28,14 @@ add_custom_command(OUTPUT ${DIST_OUT}/Rec.dat
   COMMAND levelc --record ${DIST_OUT}/Rec.dat
   DEPENDS levelc
   COMMENT "Writing the shipped starting record")
-foreach(doc tarvik.6 changelog)
+foreach(doc tarvik.6 tarvik.ru.6 changelog)
   add_custom_command(OUTPUT ${DIST_OUT}/${doc}.gz
     COMMAND gzip -9nkf ${DIST_OUT}/${doc}
     DEPENDS ${DIST_OUT}/${doc}
     COMMENT "Compressing ${doc}")
 endforeach()
-add_custom_target(install_files ALL DEPENDS ${DIST_OUT}/Rec.dat ${DIST_OUT}/tarvik.6.gz ${DIST_OUT}/changelog.gz)
+add_custom_target(install_files ALL DEPENDS ${DIST_OUT}/Rec.dat ${DIST_OUT}/tarvik.6.gz ${DIST_OUT}/tarvik.ru.6.gz
+  ${DIST_OUT}/changelog.gz)
 
 # Debian keeps games in /usr/games: the package build asks for that folder
 # through the environment (dist/cpack_options.cmake); elsewhere it is bin/. Both
@@ -53,7 +55,8 @@ foreach(size 16 32 48 64 128 256)
 endforeach()
 install(FILES assets/icons/tarvik.svg RENAME ${TARVIK_ID}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${DIST_OUT}/tarvik.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-install(FILES LICENSE README.md dist/copyright ${DIST_OUT}/changelog.gz DESTINATION ${TARVIK_DOC_DIR})
+install(FILES ${DIST_OUT}/tarvik.ru.6.gz RENAME tarvik.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/ru/man6)
+install(FILES LICENSE README.md README.ru.md dist/copyright ${DIST_OUT}/changelog.gz DESTINATION ${TARVIK_DOC_DIR})
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tarvik)

@@ -10,6 +10,7 @@
 #include "app/UTarvik.h"
 #include "data/LevelFile.h"
 #include "data/RecordFile.h"
+#include "lang/Language.h"
 #include "platform/FileStorage.h"
 #include "platform/Random.h"
 #include "tape/TapePlatforms.h"
@@ -18,6 +19,12 @@ using namespace platform;
 namespace fs = std::filesystem;
 
 namespace {
+
+using lang::Msg;
+
+// A line of the report on stdout; a complaint, after the program's name, on `stream`.
+void Print(const std::string& line) { std::printf("%s\n", line.c_str()); }
+void Say(std::FILE* stream, const std::string& line) { std::fprintf(stream, "tarvik: %s\n", line.c_str()); }
 
 constexpr std::uintmax_t MaxTapeBytes = 64u << 20;
 // The stamp covers the whole level file, whatever its length.
@@ -100,12 +107,12 @@ int RecordGame(Platform& screen, const std::string& path) {
   tape.Levels = StampOf(files.ReadData(LevelFileName, WholeFile));
   tape.RecordBefore = RecordOnTape(files);
   if (tape.RecordBefore && tape.RecordBefore->size() > TapeMaxFileBytes) {
-    std::fprintf(stderr, "tarvik: Rec.dat is too large to go on a tape\n");
+    Say(stderr, lang::Tr(Msg::TapeRecordTooLarge));
     return ExitBadTape;
   }
   // The tape is saved whole at the end; a run that cannot save it is not started.
   if (!CanWriteBeside(path)) {
-    std::fprintf(stderr, "tarvik: cannot write the tape %s\n", path.c_str());
+    Say(stderr, lang::Format(Msg::TapeCannotWrite, {{"file", path}}));
     return ExitBadTape;
   }
 
@@ -118,16 +125,16 @@ int RecordGame(Platform& screen, const std::string& path) {
     });
   } catch (const std::exception& e) {
     screen.ShowMessage(e.what());
-    std::fprintf(stderr, "tarvik: the game stopped on an error; no tape written\n");
+    Say(stderr, lang::Tr(Msg::TapeGameStopped));
     return ExitReplayFailed;
   }
   tape.RecordAfter = RecordOnTape(files);
   // A failed save leaves an older tape of the same name as it was.
   if (!SaveFileAtomically(path, EncodeTape(tape))) {
-    std::fprintf(stderr, "tarvik: cannot write the tape %s\n", path.c_str());
+    Say(stderr, lang::Format(Msg::TapeCannotWrite, {{"file", path}}));
     return ExitReplayFailed;
   }
-  std::printf("tape written: %s, %u ticks\n", path.c_str(), tape.TickCount);
+  Print(lang::Format(Msg::TapeWritten, {{"file", path}, {"ticks", std::to_string(tape.TickCount)}}));
   return 0;
 }
 
@@ -136,21 +143,21 @@ std::optional<Tape> LoadTapeFile(const std::string& path) {
   // Only a plain file of a sane size is read: not a device, not a whole disk.
   const bool plainFile = fs::is_regular_file(path, error);
   const std::uintmax_t size = plainFile ? fs::file_size(path, error) : 0;
-  std::string why = "cannot read the tape";
-  if (plainFile && !error && size > MaxTapeBytes) why = "too large for a tape";
+  std::string why = lang::Tr(Msg::TapeCannotRead);
+  if (plainFile && !error && size > MaxTapeBytes) why = lang::Tr(Msg::TapeTooLarge);
   if (plainFile && !error && size <= MaxTapeBytes) {
     if (const std::optional<std::string> bytes = ReadWholeFile(path, MaxTapeBytes)) {
       Tape tape;
       if (DecodeTape(*bytes, &tape, &why)) return tape;
     }
   }
-  std::fprintf(stderr, "tarvik: %s: %s\n", path.c_str(), why.c_str());
+  Say(stderr, path + ": " + why);
   return std::nullopt;
 }
 
 int ReplayGame(const Tape& tape, Storage& files, Platform* screen, bool fast) {
   if (StampOf(files.ReadData(LevelFileName, WholeFile)) != tape.Levels) {
-    std::fprintf(stderr, "tarvik: this tape was played on another Levels.dat than the one here\n");
+    Say(stderr, lang::Tr(Msg::TapeOtherLevels));
     return ExitBadTape;
   }
   ReplayStorage replayFiles(files, tape.RecordBefore);
@@ -173,23 +180,26 @@ int ReplayGame(const Tape& tape, Storage& files, Platform* screen, bool fast) {
     std::fprintf(stop.ByEscape ? stdout : stderr, "%s\n", stop.what());
     status = stop.ByEscape ? 0 : ExitReplayFailed;
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "tarvik: the replay failed: %s\n", e.what());
+    Say(stderr, lang::Format(Msg::ReplayFailed, {{"why", e.what()}}));
     status = ExitReplayFailed;
   }
   SetSeedSource({});
 
-  std::printf("ticks: %u of %u\n", player.TicksRun(), tape.TickCount);
-  std::printf("levels reached: %d of %d%s\n", outcome.LevelsReached, outcome.LevelCount,
-              outcome.Ending ? ", and the ending" : "");
-  std::printf("final score: %d\n", outcome.Score);
+  Print(lang::Format(Msg::ReplayTicks,
+                     {{"run", std::to_string(player.TicksRun())}, {"total", std::to_string(tape.TickCount)}}));
+  Print(lang::Format(outcome.Ending ? Msg::ReplayLevelsAndEnding : Msg::ReplayLevels,
+                     {{"reached", std::to_string(outcome.LevelsReached)}, {"count", std::to_string(outcome.LevelCount)}}));
+  Print(lang::Format(Msg::ReplayScore, {{"score", std::to_string(outcome.Score)}}));
   if (!finished) return status;
   const bool written = recordAfter != tape.RecordBefore;
-  std::printf("record written: %s (%s, level %d, score %d)\n", written ? "yes" : "no", outcome.RecordName.c_str(),
-              outcome.RecordLevel + 1, outcome.RecordScore);
+  Print(lang::Format(written ? Msg::ReplayRecordWritten : Msg::ReplayRecordKept,
+                     {{"name", outcome.RecordName},
+                      {"level", std::to_string(outcome.RecordLevel + 1)},
+                      {"score", std::to_string(outcome.RecordScore)}}));
   if (recordAfter != tape.RecordAfter) {
-    std::fprintf(stderr, "tarvik: Rec.dat after the replay differs from the tape's\n");
+    Say(stderr, lang::Tr(Msg::ReplayRecordDiffers));
     return ExitReplayFailed;
   }
-  std::printf("replay matches the tape: %zu checksums, Rec.dat\n", tape.Checksums.size());
+  Print(lang::Format(Msg::ReplayMatches, {{"count", std::to_string(tape.Checksums.size())}}));
   return 0;
 }

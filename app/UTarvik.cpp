@@ -4,6 +4,7 @@
 
 #include "app/GameFiles.h"
 #include "data/LevelSetUp.h"
+#include "lang/Language.h"
 #include "platform/Keys.h"
 #include "platform/Random.h"
 #include "play/Rules.h"
@@ -14,10 +15,6 @@
 #include "sound/Cues.h"
 
 using namespace platform;
-
-namespace {
-const char* const PauseCaption = "  П А У З А  ";
-}
 
 TFGame::TFGame(platform::Platform& platform, Pictures pictures)
     : Pictures(std::move(pictures)), Platform(platform) {
@@ -159,7 +156,7 @@ void TFGame::Timer_GameTimer() {
   if (GameMode == ModeEndScreen) EndScreenTick(*this);
 
   // 9. The pause caption, over whatever the frame holds.
-  if (Paused == 1) BackBuffer.TextOut(350, 340, PauseCaption);
+  if (Paused == 1) BackBuffer.TextOut(350, 340, lang::Tr(lang::Msg::PauseCaption));
 
   // 10. Present.
   Platform.Present(BackBuffer);

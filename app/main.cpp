@@ -12,14 +12,18 @@
 #include "app/RunGame.h"
 #include "app/TapeSession.h"
 #include "data/RecordFile.h"
+#include "lang/Language.h"
 #include "platform/FileStorage.h"
+#include "platform/SystemLanguage.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/StartupMessage.h"
 
 int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  lang::Use(ChooseLanguage(args, platform::SystemLocale()));
   Options cli;
   std::string error;
-  if (!ParseOptions(std::vector<std::string>(argv + 1, argv + argc), &cli, &error)) {
+  if (!ParseOptions(args, &cli, &error)) {
     std::fprintf(stderr, "tarvik: %s\n%s\n", error.c_str(), UsageLine().c_str());
     return 2;
   }
@@ -53,10 +57,11 @@ int main(int argc, char** argv) {
   // For a game, the pictures are decoded beside the start of SDL, which spends
   // most of its time waiting for the display server.
   std::future<Pictures> pictures;
+  const auto decode = [language = lang::Current()] { return DecodePictures(language); };
   if (!tape && cli.RecordTape.empty()) try {
-      pictures = std::async(std::launch::async, DecodePictures);
+      pictures = std::async(std::launch::async, decode);
     } catch (const std::system_error&) {
-      pictures = std::async(std::launch::deferred, DecodePictures);  // no threads here
+      pictures = std::async(std::launch::deferred, decode);  // no threads here
     }
 
   platform::DisplaySettings display;
@@ -65,6 +70,14 @@ int main(int argc, char** argv) {
                                                            : platform::DisplaySettings::Scaling::Auto;
   display.Factor = cli.ScaleFactor;
   display.Window = cli.Window;
+  display.DescribeFault = [](platform::DisplayFault fault, const std::string& detail) {
+    switch (fault) {
+      case platform::DisplayFault::NoDisplay: return std::string(lang::Tr(lang::Msg::NoDisplay));
+      case platform::DisplayFault::CannotOpen: return lang::Format(lang::Msg::CannotOpenDisplay, {{"why", detail}});
+      case platform::DisplayFault::NoServer: return lang::Format(lang::Msg::NoDisplayServer, {{"display", detail}});
+    }
+    return detail;
+  };
   auto platform = platform::CreateSdlPlatform(display, &error);
   if (!platform) {
     std::fprintf(stderr, "%s: %s\n", platform::ApplicationTitle, error.c_str());

@@ -4,6 +4,7 @@
 
 #include "app/UTarvik.h"
 #include "data/LevelSetUp.h"
+#include "lang/Language.h"
 #include "platform/Keys.h"
 #include "play/Rules.h"
 #include "screens/UEto.h"
@@ -118,8 +119,9 @@ void HandleEnter(TFGame& game) {
 }
 
 std::string RecordLine(const TFGame& game) {
-  return "Самый шустрый Бобер: " + game.RecordName + "  Уровень: " +
-         std::to_string(LevelNumber(game.RecordLevel)) + "  Счет: " + std::to_string(game.RecordScore);
+  return lang::Format(lang::Msg::RecordLine, {{"name", game.RecordName},
+                                              {"level", std::to_string(LevelNumber(game.RecordLevel))},
+                                              {"score", std::to_string(game.RecordScore)}});
 }
 
 void DrawRecordLine(TFGame& game) {

@@ -41,6 +41,8 @@ class SdlPlatform : public Platform {
         loop_([] { return (long long)SDL_GetTicks64(); }, [this](int ms) { return WaitAndDispatch(ms); }) {}
   ~SdlPlatform() override;
   bool Init(std::string* error);
+  // The fault in the words the settings give, or in plain English.
+  std::string Describe(DisplayFault fault, const std::string& detail) const;
 
   Size ScreenSize() override;
   void OpenGameWindow(GameWindowEvents& events, const Rect& gameBox) override;
@@ -90,13 +92,31 @@ class SdlPlatform : public Platform {
   std::unique_ptr<Gamepads> pads_;
 };
 
+namespace {
+
+std::string PlainEnglish(DisplayFault fault, const std::string& detail) {
+  switch (fault) {
+    case DisplayFault::NoDisplay:
+      return "no display to open the game window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+    case DisplayFault::CannotOpen: return "cannot open the display: " + detail;
+    case DisplayFault::NoServer: return "cannot open the display (" + detail + "): no X11 or Wayland server answers";
+  }
+  return detail;
+}
+
+}  // namespace
+
+std::string SdlPlatform::Describe(DisplayFault fault, const std::string& detail) const {
+  return settings_.DescribeFault ? settings_.DescribeFault(fault, detail) : PlainEnglish(fault, detail);
+}
+
 bool SdlPlatform::Init(std::string* error) {
   if (!HasDisplay()) {
-    *error = "no display to open the game window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+    *error = Describe(DisplayFault::NoDisplay, "");
     return false;
   }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    *error = std::string("cannot open the display: ") + SDL_GetError();
+    *error = Describe(DisplayFault::CannotOpen, SDL_GetError());
     return false;
   }
   // Left to choose, SDL falls back to drivers that show nothing (offscreen) when
@@ -104,8 +124,7 @@ bool SdlPlatform::Init(std::string* error) {
   const std::string driver = SDL_GetCurrentVideoDriver();
   const char* asked = std::getenv("SDL_VIDEODRIVER");
   if (!(asked && *asked) && driver != "x11" && driver != "wayland") {
-    *error = "cannot open the display (" + std::string(std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "") +
-             "): no X11 or Wayland server answers";
+    *error = Describe(DisplayFault::NoServer, std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "");
     return false;
   }
   // Where the renderer would be software, our own blit into the window's

@@ -10,6 +10,7 @@
 
 #include "app/RunGame.h"
 #include "app/TapeSession.h"
+#include "lang/Language.h"
 #include "platform/Keys.h"
 #include "platform/Random.h"
 #include "tape/TapePlatforms.h"
@@ -136,6 +137,7 @@ class TapeRun : public ::testing::Test {
   }
 
   ScratchDir dir;
+  lang::Scoped english{"en"};  // the reports are read in English below
   int recordedTicks = 0;
   std::uint32_t replayedTicks = 0;
 };

@@ -43,15 +43,24 @@ version=$(HOME=$work XDG_DATA_HOME=$work "$prefix/bin/tarvik" --version 2>/dev/n
 [ -n "$version" ] && grep -q "<release version=\"$version\"" "$metainfo" || bad "the metadata's release is not the program's version '$version'"
 echo "ok   version $version in the metadata"
 
-man_page=$share/man/man6/tarvik.6.gz
-warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$man_page" 2>&1 >"$work/man.txt")
-[ -z "$warnings" ] || bad "the manual page: $warnings"
-for section in OPTIONS KEYS FILES; do
-  grep -q "^$section" "$work/man.txt" || bad "the manual page lacks $section"
-done
-grep -q -- "--scale" "$work/man.txt" && grep -q "Rec.dat" "$work/man.txt" || bad "the manual page lacks the options or the files"
-echo "ok   manual page renders: $(wc -l <"$work/man.txt") lines"
-for doc in LICENSE README.md copyright; do
+# The manual page in English and in Russian: each renders without a warning
+# and has its sections, the options (--lang too) and the files.
+check_man() {  # check_man PAGE SECTION...
+  local page=$1
+  shift
+  local warnings
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >"$work/man.txt")
+  [ -z "$warnings" ] || bad "the manual page $page: $warnings"
+  for section in "$@"; do
+    grep -q "^$section" "$work/man.txt" || bad "the manual page $page lacks $section"
+  done
+  grep -q -- "--scale" "$work/man.txt" && grep -q -- "--lang" "$work/man.txt" && grep -q "Rec.dat" "$work/man.txt" ||
+    bad "the manual page $page lacks the options or the files"
+  echo "ok   manual page $page renders: $(wc -l <"$work/man.txt") lines"
+}
+check_man "$share/man/man6/tarvik.6.gz" OPTIONS KEYS FILES ENVIRONMENT
+check_man "$share/man/ru/man6/tarvik.6.gz" КЛЮЧИ КЛАВИШИ ФАЙЛЫ ОКРУЖЕНИЕ
+for doc in LICENSE README.md README.ru.md copyright; do
   [ -f "$share/doc/tarvik/$doc" ] || bad "no $doc in share/doc/tarvik"
 done
 exit $fail

@@ -3,7 +3,8 @@
 
 - only the SDL backend (platform/sdl/) and its tests include SDL, SDL_ttf,
   FreeType or fontconfig;
-- the platform's interface and pure pixels (platform/) include nothing above them;
+- the catalogues' lookup (lang/) and the platform's interface and pure pixels
+  (platform/) include nothing above them;
   the dialog toolkit (ui/) stands on the platform only, tapes (tape/) on both;
 - the game and the tools never name a backend, except the entry function, which
   picks one, and code that runs without a window, which may use the headless one.
@@ -22,6 +23,7 @@ SYSTEM = re.compile(r"^\s*#\s*include\s*<([^>]+)>", re.M)
 
 # Folder (longest match wins) -> the folders its own includes may name.
 ALLOWED = {
+    "lang": ["lang/"],
     "platform": ["platform/"],
     "ui": ["platform/", "ui/"],
     "tape": ["platform/", "ui/", "tape/"],
@@ -36,7 +38,7 @@ BACKEND_CHOOSERS = ("app/main.cpp", "tools/launcher/main.cpp", "bench/")
 # program the game's start-up is measured against. A test may too when it
 # drives the SDL backend (it includes one of the backend's headers).
 SDL_FOLDERS = ("platform/sdl/", "bench/bare_window/")
-SOURCE_FOLDERS = ["app", "data", "gfx", "play", "screens", "sound", "platform", "ui", "tape",
+SOURCE_FOLDERS = ["app", "data", "gfx", "play", "screens", "sound", "lang", "platform", "ui", "tape",
                   "tools", "tests", "bench", "fuzz"]
 
 

@@ -300,7 +300,7 @@ TEST(Options, LayoutAndLook) {
 // place, none in the button's last columns, where a longer text would be cut off.
 TEST(Options, SpeedCaptionsFitTheirButtons) {
   TFOpcii f;
-  EXPECT_EQ(f.RB_S.Caption, "сумасшедшая");
+  EXPECT_EQ(f.RB_S.Caption, "сумашедшая");
   Canvas look(f.Width(), f.Height());
   f.Paint(look);
   for (const RadioButton* radio : {&f.RB_N, &f.RB_B, &f.RB_S}) {

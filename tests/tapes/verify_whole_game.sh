@@ -29,7 +29,7 @@ cd "$work/game"
 run() {
   local want=$1
   shift
-  "$game" "$@" >"$work/out.txt" 2>"$work/err.txt" </dev/null
+  "$game" --lang en "$@" >"$work/out.txt" 2>"$work/err.txt" </dev/null
   local status=$?
   [ "$status" -eq "$want" ] || fail "'$*': exit status $status, expected $want: $(cat "$work/err.txt")"
   cmp -s Rec.dat "$work/Rec.before" || fail "'$*' changed the player's Rec.dat"

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Without a display the game says so on stderr and exits non-zero; it never crashes.
+# (In English: the test looks for the word.)
 set -uo pipefail
 game=$1
 dir=$(mktemp -d)
@@ -13,7 +14,7 @@ check() {  # check NAME ENV-ARGS...
   local name=$1
   shift
   env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER HOME="$dir/home" XDG_DATA_HOME="$dir/data" "$@" "$game" \
-    >out.txt 2>err.txt </dev/null
+    --lang en >out.txt 2>err.txt </dev/null
   local status=$?
   if [ "$status" -eq 0 ] || [ "$status" -ge 128 ]; then
     echo "FAIL $name: exit status $status"; fail=1
