@@ -1,5 +1,7 @@
 #include "app/RunGame.h"
 
+#include <exception>
+
 #include "app/UTarvik.h"
 #include "screens/UEto.h"
 #include "screens/UFReklama.h"
@@ -19,4 +21,16 @@ void RunGame(platform::Platform& platform, const std::function<void(TFGame&)>& r
   platform.OpenGameWindow(game, game.GameBox);
   if (ready) ready(game);
   platform.RunMessageLoop();
+}
+
+int PlayGame(platform::Platform& platform) {
+  try {
+    RunGame(platform);
+    return 0;
+  } catch (const std::exception& e) {
+    platform.ShowMessage(e.what());
+  } catch (...) {
+    platform.ShowMessage("");
+  }
+  return 1;
 }

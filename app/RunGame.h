@@ -10,3 +10,7 @@ class TFGame;
 // until the game window closes. `ready` sees the game once its windows exist,
 // before the first tick. Errors reach the caller.
 void RunGame(platform::Platform& platform, const std::function<void(TFGame&)>& ready = {});
+
+// RunGame for the player: an error that ends the game is shown in a message
+// box. Returns the exit status: 0, or 1 after such an error.
+int PlayGame(platform::Platform& platform);

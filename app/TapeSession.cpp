@@ -51,24 +51,33 @@ class ReplayFolder {
   explicit ReplayFolder(const Tape& tape) : home_(fs::current_path()) {
     std::string name = (fs::temp_directory_path() / "tarvik-replay-XXXXXX").string();
     if (!mkdtemp(name.data())) throw std::runtime_error("cannot make a scratch folder for the replay");
-    path_ = name;
-    if (tape.Levels) fs::copy_file(home_ / LevelFileName, path_ / LevelFileName);
-    if (tape.RecordBefore && !WriteFile(path_ / RecordFileName, *tape.RecordBefore))
+    scratch_.Path = name;
+    const fs::path& path = scratch_.Path;
+    if (tape.Levels) fs::copy_file(home_ / LevelFileName, path / LevelFileName);
+    if (tape.RecordBefore && !WriteFile(path / RecordFileName, *tape.RecordBefore))
       throw std::runtime_error("cannot write the replay's copy of Rec.dat");
     if (fs::is_directory(home_ / SoundFolderName))
-      fs::create_directory_symlink(home_ / SoundFolderName, path_ / SoundFolderName);
-    fs::current_path(path_);
+      fs::create_directory_symlink(home_ / SoundFolderName, path / SoundFolderName);
+    fs::current_path(path);
   }
   ~ReplayFolder() {
     std::error_code ignored;
     fs::current_path(home_, ignored);
-    fs::remove_all(path_, ignored);
   }
   ReplayFolder(const ReplayFolder&) = delete;
   ReplayFolder& operator=(const ReplayFolder&) = delete;
 
  private:
-  fs::path home_, path_;
+  // Goes with its folder, also when the set-up above fails half-way.
+  struct Scratch {
+    fs::path Path;
+    ~Scratch() {
+      std::error_code ignored;
+      if (!Path.empty()) fs::remove_all(Path, ignored);
+    }
+  };
+  fs::path home_;
+  Scratch scratch_;
 };
 
 // What a replay shows at its end, taken after every tick.
@@ -177,6 +186,7 @@ int ReplayGame(const Tape& tape, Platform* screen, bool fast) {
     RunGame(player, [&](TFGame& game) {
       player.Checksum = [&game] { return GameChecksum(game); };
       player.AfterTick = [&outcome, &game] { outcome.Take(game); };
+      outcome.Take(game);  // a tape without ticks ends as the start left it
     });
     recordAfter = ReadFile(RecordFileName);
     finished = true;

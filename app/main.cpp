@@ -1,6 +1,5 @@
 // The entry function: the command line, the four windows, then the message loop.
 #include <cstdio>
-#include <exception>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,12 +44,5 @@ int main(int argc, char** argv) {
   }
   if (tape) return ReplayGame(*tape, platform.get(), cli.Fast);
   if (!cli.RecordTape.empty()) return RecordGame(*platform, cli.RecordTape);
-  try {
-    RunGame(*platform);
-  } catch (const std::exception& e) {
-    platform->ShowMessage(e.what());
-  } catch (...) {
-    platform->ShowMessage("");
-  }
-  return 0;
+  return PlayGame(*platform);
 }
