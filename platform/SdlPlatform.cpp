@@ -14,6 +14,7 @@
 #include "platform/SdlGamepad.h"
 #include "platform/SdlKeys.h"
 #include "platform/SdlLoop.h"
+#include "platform/SdlMessageBox.h"
 #include "platform/SdlScreen.h"
 #include "platform/SdlSound.h"
 
@@ -426,7 +427,7 @@ void SdlPlatform::ShowMessage(const std::string& text) {
   std::fprintf(stderr, "%s: %s\n", ApplicationTitle, text.c_str());
   const char* driver = SDL_GetCurrentVideoDriver();
   if (driver && std::string(driver) != "dummy" && std::string(driver) != "offscreen")
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, ApplicationTitle, text.c_str(), screen_ ? screen_->Window() : nullptr);
+    ShowMessageBox(SDL_MESSAGEBOX_INFORMATION, text, screen_ ? screen_->Window() : nullptr);
 }
 
 }  // namespace
