@@ -12,7 +12,7 @@
 #include "app/RunGame.h"
 #include "app/UTarvik.h"
 #include "platform/Random.h"
-#include "platform/TapePlatforms.h"
+#include "tape/TapePlatforms.h"
 
 using namespace platform;
 namespace fs = std::filesystem;

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/Platform.h"
-#include "platform/Tape.h"
+#include "tape/Tape.h"
 
 class TFGame;
 

@@ -7,7 +7,7 @@
 #include "app/Options.h"
 #include "app/RunGame.h"
 #include "app/TapeSession.h"
-#include "platform/SdlPlatform.h"
+#include "platform/sdl/SdlPlatform.h"
 
 int main(int argc, char** argv) {
   Options cli;

@@ -13,7 +13,7 @@
 #include "gfx/SpriteCell.h"
 #include "platform/Canvas.h"
 #include "platform/FrameChanges.h"
-#include "platform/SdlPlatform.h"
+#include "platform/sdl/SdlPlatform.h"
 #include "platform/Upscale.h"
 
 using namespace platform;

@@ -13,7 +13,7 @@
 #include "app/UTarvik.h"
 #include "data/LevelFile.h"
 #include "data/LevelSetUp.h"
-#include "platform/Headless.h"
+#include "platform/headless/Headless.h"
 
 namespace fs = std::filesystem;
 

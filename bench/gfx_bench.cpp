@@ -10,7 +10,7 @@
 
 #include "app/UTarvik.h"
 #include "gfx/TileAtlas.h"
-#include "platform/Headless.h"
+#include "platform/headless/Headless.h"
 #include "platform/Random.h"
 
 namespace {

@@ -12,7 +12,7 @@
 
 #include "app/UTarvik.h"
 #include "data/LevelSetUp.h"
-#include "platform/Headless.h"
+#include "platform/headless/Headless.h"
 #include "play/Rules.h"
 
 namespace {

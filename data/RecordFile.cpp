@@ -15,7 +15,7 @@
 #include "app/UTarvik.h"
 #include "data/File.h"
 #include "data/LittleEndian.h"
-#include "platform/Text.h"
+#include "ui/Text.h"
 
 namespace fs = std::filesystem;
 

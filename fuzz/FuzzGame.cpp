@@ -13,7 +13,7 @@
 #include <system_error>
 
 #include "app/UTarvik.h"
-#include "platform/Headless.h"
+#include "platform/headless/Headless.h"
 #include "screens/UEto.h"
 #include "screens/UFReklama.h"
 #include "screens/UOpcii.h"

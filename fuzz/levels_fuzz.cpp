@@ -28,7 +28,7 @@
 #include "data/LittleEndian.h"
 #include "data/RecordFile.h"
 #include "fuzz/FuzzGame.h"
-#include "platform/Headless.h"
+#include "platform/headless/Headless.h"
 #include "platform/Keys.h"
 #include "platform/Random.h"
 #include "play/Enemies.h"

@@ -6,7 +6,7 @@
 #include "app/UTarvik.h"
 #include "data/RecordFile.h"
 #include "fuzz/FuzzGame.h"
-#include "platform/Text.h"
+#include "ui/Text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   TFGame& game = fuzz::Game();

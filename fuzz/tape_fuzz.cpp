@@ -6,7 +6,7 @@
 #include <string>
 
 #include "fuzz/FuzzGame.h"
-#include "platform/Tape.h"
+#include "tape/Tape.h"
 
 namespace {
 

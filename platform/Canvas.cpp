@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/Fonts.h"
+#include "platform/sdl/Fonts.h"
 
 namespace platform {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/Canvas.h"
-#include "platform/Form.h"
+#include "ui/Form.h"
 #include "platform/Timer.h"
 
 namespace platform {

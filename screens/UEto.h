@@ -1,7 +1,7 @@
 #pragma once
 // The about box: how the beaver got into the cellar, the credits and two links.
-#include "platform/Controls.h"
-#include "platform/Form.h"
+#include "ui/Controls.h"
+#include "ui/Form.h"
 #include "platform/Platform.h"
 
 class TFEto : public platform::Form {

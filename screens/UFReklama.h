@@ -1,7 +1,7 @@
 #pragma once
 // The closing window, shown once as the program is left.
-#include "platform/Controls.h"
-#include "platform/Form.h"
+#include "ui/Controls.h"
+#include "ui/Form.h"
 
 class TFReklama : public platform::Form {
  public:

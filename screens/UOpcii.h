@@ -1,7 +1,7 @@
 #pragma once
 // The options dialog: the player's name and the game speed.
-#include "platform/Controls.h"
-#include "platform/Form.h"
+#include "ui/Controls.h"
+#include "ui/Form.h"
 
 class TFOpcii : public platform::Form {
  public:

@@ -13,7 +13,7 @@
 #include "app/TapeSession.h"
 #include "platform/Keys.h"
 #include "platform/Random.h"
-#include "platform/TapePlatforms.h"
+#include "tape/TapePlatforms.h"
 #include "screens/UOpcii.h"
 #include "tests/support/LevelBuilder.h"
 #include "tests/support/TestGame.h"

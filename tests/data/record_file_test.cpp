@@ -7,7 +7,7 @@
 
 #include "data/RecordFile.h"
 #include "platform/Keys.h"
-#include "platform/Text.h"
+#include "ui/Text.h"
 #include "tests/support/LevelBuilder.h"
 #include "tests/support/TestGame.h"
 

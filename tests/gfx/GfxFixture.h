@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "app/UTarvik.h"
-#include "platform/Headless.h"
+#include "platform/headless/Headless.h"
 #include "platform/Random.h"
 #include "tests/support/SyntheticSheet.h"
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "platform/Canvas.h"
-#include "platform/Fonts.h"
+#include "platform/sdl/Fonts.h"
 
 using namespace platform;
 

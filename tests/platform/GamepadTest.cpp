@@ -9,7 +9,7 @@
 
 #include "app/UTarvik.h"
 #include "platform/Keys.h"
-#include "platform/SdlPlatform.h"
+#include "platform/sdl/SdlPlatform.h"
 #include "screens/UEto.h"
 #include "screens/UFReklama.h"
 #include "screens/UOpcii.h"

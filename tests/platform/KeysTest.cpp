@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "platform/Keys.h"
-#include "platform/SdlKeys.h"
+#include "platform/sdl/SdlKeys.h"
 
 using namespace platform;
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/SdlLoop.h"
+#include "platform/TickLoop.h"
 #include "platform/Timer.h"
 
 using namespace platform;

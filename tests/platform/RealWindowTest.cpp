@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "platform/Keys.h"
-#include "platform/SdlPlatform.h"
+#include "platform/sdl/SdlPlatform.h"
 
 using namespace platform;
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/Keys.h"
-#include "platform/SdlPlatform.h"
+#include "platform/sdl/SdlPlatform.h"
 #include "tests/platform/SdlTestEnv.h"
 
 using namespace platform;

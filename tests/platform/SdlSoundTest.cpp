@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/SdlSound.h"
+#include "platform/sdl/SdlSound.h"
 #include "tests/platform/SdlTestEnv.h"
 #include "tests/support/TestGame.h"
 

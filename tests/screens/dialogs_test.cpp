@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Fonts.h"
-#include "platform/Headless.h"
+#include "platform/sdl/Fonts.h"
+#include "platform/headless/Headless.h"
 #include "platform/Keys.h"
 #include "screens/Menu.h"
 #include "screens/UEto.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/UTarvik.h"
-#include "platform/Headless.h"
+#include "platform/headless/Headless.h"
 #include "screens/UEto.h"
 #include "screens/UFReklama.h"
 #include "screens/UOpcii.h"

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/StartupMessage.h"
+#include "platform/sdl/StartupMessage.h"
 #include "tools/launcher/PlayerFolder.h"
 
 namespace fs = std::filesystem;

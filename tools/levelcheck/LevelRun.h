@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/UTarvik.h"
-#include "platform/Headless.h"
+#include "platform/headless/Headless.h"
 #include "tools/levelc/LevelSource.h"
 
 namespace levelcheck {

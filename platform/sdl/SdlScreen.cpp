@@ -1,4 +1,4 @@
-#include "platform/SdlScreen.h"
+#include "platform/sdl/SdlScreen.h"
 
 #include <dirent.h>
 

@@ -1,4 +1,4 @@
-#include "platform/SdlPlatform.h"
+#include "platform/sdl/SdlPlatform.h"
 
 #include <SDL.h>
 
@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "platform/Keys.h"
-#include "platform/SdlGamepad.h"
-#include "platform/SdlKeys.h"
-#include "platform/SdlLoop.h"
-#include "platform/SdlMessageBox.h"
-#include "platform/SdlScreen.h"
-#include "platform/SdlSound.h"
+#include "platform/sdl/SdlGamepad.h"
+#include "platform/sdl/SdlKeys.h"
+#include "platform/TickLoop.h"
+#include "platform/sdl/SdlMessageBox.h"
+#include "platform/sdl/SdlScreen.h"
+#include "platform/sdl/SdlSound.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/Fonts.h"
+#include "platform/sdl/Fonts.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>

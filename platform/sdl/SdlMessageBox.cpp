@@ -1,4 +1,4 @@
-#include "platform/SdlMessageBox.h"
+#include "platform/sdl/SdlMessageBox.h"
 
 #include "platform/Platform.h"
 

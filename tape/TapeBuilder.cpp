@@ -2,7 +2,7 @@
 // game and repeat a lot: runs of equal ones take a few bytes.
 #include <stdexcept>
 
-#include "platform/Tape.h"
+#include "tape/Tape.h"
 
 namespace platform {
 

@@ -1,11 +1,11 @@
-#include "platform/Tape.h"
+#include "tape/Tape.h"
 
 #include <algorithm>
 #include <array>
 #include <stdexcept>
 
-#include "platform/Controls.h"
-#include "platform/Form.h"
+#include "ui/Controls.h"
+#include "ui/Form.h"
 
 namespace platform {
 

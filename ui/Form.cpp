@@ -1,8 +1,8 @@
-#include "platform/Form.h"
+#include "ui/Form.h"
 
 #include <algorithm>
 
-#include "platform/Controls.h"
+#include "ui/Controls.h"
 #include "platform/Keys.h"
 
 namespace platform {

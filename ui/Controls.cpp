@@ -1,11 +1,11 @@
-#include "platform/Controls.h"
+#include "ui/Controls.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/Fonts.h"
+#include "platform/sdl/Fonts.h"
 #include "platform/Keys.h"
-#include "platform/Text.h"
+#include "ui/Text.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/Text.h"
+#include "ui/Text.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "platform/SdlGamepad.h"
+#include "platform/sdl/SdlGamepad.h"
 
 #include "platform/Keys.h"
 

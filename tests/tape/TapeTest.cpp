@@ -2,9 +2,9 @@
 // file, and the refusal of every kind of damage.
 #include <gtest/gtest.h>
 
-#include "platform/Controls.h"
+#include "ui/Controls.h"
 #include "platform/Keys.h"
-#include "platform/Tape.h"
+#include "tape/Tape.h"
 
 using namespace platform;
 

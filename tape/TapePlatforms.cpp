@@ -1,4 +1,4 @@
-#include "platform/TapePlatforms.h"
+#include "tape/TapePlatforms.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "platform/SdlLoop.h"
+#include "platform/TickLoop.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
-#include "platform/StartupMessage.h"
+#include "platform/sdl/StartupMessage.h"
 
 #include <SDL.h>
 
 #include <cstdio>
 
 #include "platform/Platform.h"
-#include "platform/SdlMessageBox.h"
+#include "platform/sdl/SdlMessageBox.h"
 
 namespace platform {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/Canvas.h"
-#include "platform/Form.h"
+#include "ui/Form.h"
 
 namespace platform {
 

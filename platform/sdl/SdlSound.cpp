@@ -1,4 +1,4 @@
-#include "platform/SdlSound.h"
+#include "platform/sdl/SdlSound.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/Platform.h"
-#include "platform/Tape.h"
+#include "tape/Tape.h"
 
 namespace platform {
 
