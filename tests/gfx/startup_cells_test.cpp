@@ -2,6 +2,7 @@
 // which cells of the sheet appear, and how many ticks each stays.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
 #include <vector>
@@ -54,14 +55,18 @@ std::vector<Hold> Watch(Animation& a, int ticks) {
 }  // namespace
 
 // The lift under a riding hero: its three frames in turn, four ticks each,
-// from the very first tick (the creation handler sets its pace, so no
-// random start decides it).
+// from the very first tick (the creation handler sets its pace; only the
+// frame it starts on is drawn at random).
 TEST(StartUpCells, TheRideLiftCyclesItsThreeFramesAtAFixedPace) {
   CreatedGame c;
   Animation lift = c.G->RideLift;
-  const std::vector<Hold> expected = {{{0, 360}, 4}, {{60, 360}, 4}, {{120, 360}, 4},
-                                      {{0, 360}, 4}, {{60, 360}, 4}, {{120, 360}, 4}};
-  EXPECT_EQ(Watch(lift, 24), expected);
+  const std::vector<CellPos> cycle = {{0, 360}, {60, 360}, {120, 360}};
+  const std::vector<Hold> runs = Watch(lift, 24);
+  ASSERT_EQ(runs.size(), 6u);
+  const auto start = std::find(cycle.begin(), cycle.end(), runs[0].Cell);
+  ASSERT_NE(start, cycle.end()) << runs[0];
+  for (std::size_t i = 0; i < runs.size(); ++i)
+    EXPECT_EQ(runs[i], (Hold{cycle[(std::size_t(start - cycle.begin()) + i) % 3], 4})) << "run " << i;
 }
 
 // The five spare-life icons each hold a frame for their own number of ticks:
