@@ -7,8 +7,7 @@
 #include "screens/UFReklama.h"
 #include "screens/UOpcii.h"
 
-void RunGame(platform::Platform& platform, const std::function<void(TFGame&)>& ready) {
-  const Pictures& pictures = EmbeddedPictures();
+void RunGame(platform::Platform& platform, const std::function<void(TFGame&)>& ready, const Pictures& pictures) {
   TFGame game(platform, pictures);
   platform.SetTimer(&game.Timer_Game);
   game.FormCreate();
