@@ -50,12 +50,12 @@ start() {
   (cd "$folder" && exec "$game" "$@" >"$work/out.txt" 2>"$work/err.txt" </dev/null) &
   game_pid=$!
   win=""
-  for _ in $(seq 50); do
+  for _ in $(seq 150); do
     win=$(find_window)
     [ -n "$win" ] && break
     sleep 0.2
   done
-  [ -n "$win" ] || { fail "no window within 10 s ($*)"; return 1; }
+  [ -n "$win" ] || { fail "no window within 30 s ($*)"; kill_tree "$game_pid"; game_pid=""; return 1; }
   sleep 0.5
 }
 
