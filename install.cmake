@@ -15,7 +15,7 @@ file(RELATIVE_PATH GAME_FROM_LAUNCHER ${CMAKE_INSTALL_FULL_BINDIR}
      ${CMAKE_INSTALL_PREFIX}/${TARVIK_GAME_DIR}/tarvik)
 file(RELATIVE_PATH DATA_FROM_LAUNCHER ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_PREFIX}/${TARVIK_DATA_DIR})
 add_executable(tarvik_launcher tools/launcher/main.cpp tools/launcher/PlayerFolder.cpp)
-target_link_libraries(tarvik_launcher PRIVATE tarvik_core)
+target_link_libraries(tarvik_launcher PRIVATE tarvik_sdl)
 # It shows message boxes only: the game's other libraries need not load.
 target_link_options(tarvik_launcher PRIVATE -Wl,--as-needed)
 target_compile_definitions(tarvik_launcher PRIVATE

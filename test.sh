@@ -19,7 +19,7 @@ echo "== build-asan/: AddressSanitizer + UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVIK_SANITIZE=ON -DTARVIK_WERROR=ON -DTARVIK_BENCH=OFF
 cmake --build build-asan -j"$jobs"
 echo "== tests with sanitizers"
-# Leaks inside the system's libraries (X11, fontconfig, audio) are theirs, not ours.
+# Leaks inside the system's libraries (X11, D-Bus, audio) are theirs, not ours.
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

@@ -1,18 +1,20 @@
 #include "app/RunGame.h"
 
 #include <exception>
+#include <utility>
 
 #include "app/UTarvik.h"
 #include "screens/UEto.h"
 #include "screens/UFReklama.h"
 #include "screens/UOpcii.h"
 
-void RunGame(platform::Platform& platform, const std::function<void(TFGame&)>& ready, const Pictures& pictures) {
-  TFGame game(platform, pictures);
+void RunGame(platform::Platform& platform, const std::function<void(TFGame&)>& ready, Pictures pictures) {
+  // Moved straight into the game: one copy of the pictures, not two.
+  TFGame game(platform, std::move(pictures));
   platform.SetTimer(&game.Timer_Game);
   game.FormCreate();
   TFOpcii options;
-  TFReklama farewell(&pictures.Farewell);
+  TFReklama farewell(&game.Farewell);
   TFEto about(platform);
   game.FOpcii = &options;
   game.FReklama = &farewell;

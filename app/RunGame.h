@@ -12,7 +12,7 @@ class TFGame;
 // before the first tick. Errors reach the caller. Tools may draw with other
 // pictures than the game's own.
 void RunGame(platform::Platform& platform, const std::function<void(TFGame&)>& ready = {},
-             const Pictures& pictures = EmbeddedPictures());
+             Pictures pictures = DecodePictures());
 
 // RunGame for the player: an error that ends the game is shown in a message
 // box. Returns the exit status: 0, or 1 after such an error.

@@ -1,5 +1,7 @@
 #include "app/UTarvik.h"
 
+#include <utility>
+
 #include "data/LevelFile.h"
 #include "data/LevelSetUp.h"
 #include "data/RecordFile.h"
@@ -18,8 +20,8 @@ namespace {
 const char* const PauseCaption = "  П А У З А  ";
 }
 
-TFGame::TFGame(platform::Platform& platform, const Pictures& pictures)
-    : Pictures(pictures), Platform(platform) {
+TFGame::TFGame(platform::Platform& platform, Pictures pictures)
+    : Pictures(std::move(pictures)), Platform(platform) {
   Timer_Game.Interval = TickMs;
   Timer_Game.Enabled = false;
   Timer_Game.OnTimer = [this] { Timer_GameTimer(); };
@@ -92,21 +94,21 @@ void TFGame::Timer_GameTimer() {
   //    presents one more menu frame.
   if (KeyDown(VK_ESCAPE) && GameMode == ModeMenu) {
     Timer_Game.Enabled = false;
-    PlayCue(Platform, cue::Exit, CueMode::Async);
+    PlayCue(Platform, Cue::Exit, CueMode::Async);
     Platform.ShowModal(*FReklama);
     Platform.CloseGameWindow();
   }
 
   // 2. Escape in play leaves the game.
   if (KeyDown(VK_ESCAPE) && GameMode == ModePlay && Paused == 0) {
-    PlayCue(Platform, cue::Exit, CueMode::Sync);
+    PlayCue(Platform, Cue::Exit, CueMode::Sync);
     CheckRecord(*this, ModeMenu);
   }
 
   // 3. Pause.
   if (KeyDown(VK_P) && GameMode == ModePlay) {
     Paused = !Paused;
-    PlayCue(Platform, cue::Pause, CueMode::Sync);
+    PlayCue(Platform, Cue::Pause, CueMode::Sync);
   }
 
   // 4. Options during play: the name cannot be changed here.
@@ -123,7 +125,7 @@ void TFGame::Timer_GameTimer() {
 
   // 5. Skip a level.
   if (KeyDown(VK_F1) && KeyDown(VK_F3) && GameMode == ModePlay) {
-    PlayCue(Platform, cue::Ham, CueMode::Sync);
+    PlayCue(Platform, Cue::Ham, CueMode::Sync);
     ++CurrentLevel;
     if (CurrentLevel < LevelCount)
       SetUpLevel(*this, 0);

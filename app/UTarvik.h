@@ -31,7 +31,7 @@ constexpr int MaxLifts = 199;
 // of the pictures, so a test can draw with pictures of its own.
 class TFGame : public Pictures, public platform::GameWindowEvents {
  public:
-  TFGame(platform::Platform& platform, const Pictures& pictures);
+  TFGame(platform::Platform& platform, Pictures pictures);
   TFGame(const TFGame&) = delete;
   TFGame& operator=(const TFGame&) = delete;
 

@@ -2,11 +2,14 @@
 # What the running game costs the machine while the player does nothing: per
 # cent of one core in the untouched main menu, in play with the hero standing
 # and paused (each over SPAN seconds after WARMUP seconds), the resident memory,
-# and the time from exec to the game window shown (median of five starts).
+# and the time from exec to the game window shown (median of five starts). With
+# BARE set to the bare SDL program (build/bare_window), its start-up is timed in
+# the same run, the two taking turns, and the ratio printed.
 # Under a private Xvfb (no GPU), sound off.
 #   bench/idle_load.sh GAME-BINARY GAME-FOLDER [GAME-OPTIONS...]
 # SCREEN (1024x768x24), WARMUP (12) and SPAN (10) change the set-up; with SHOTS
-# set, a screenshot of each state goes to that folder.
+# set, a screenshot of each state goes to that folder; with STARTUP_ONLY set,
+# only the start-up is timed.
 set -uo pipefail
 game=$(readlink -f "$1")
 folder=$2
@@ -41,19 +44,22 @@ snapshot() {
 percent() { awk -v u="$1" -v hz="$hz" -v ms="$2" 'BEGIN{printf "%.1f", 100 * u / hz / (ms / 1000)}'; }
 
 # Starts the game and waits for its window; prints the milliseconds it took.
-launch() {
-  local start
+launch() { launch_titled '^Tarvik v' "$game" "$@"; }
+# Starts a program and waits for a window whose title matches.
+launch_titled() {
+  local title=$1 start
+  shift
   start=$(now_ms)
-  "$game" "$@" >"$work/out.txt" 2>"$work/err.txt" </dev/null &
+  "$@" >"$work/out.txt" 2>"$work/err.txt" </dev/null &
   game_pid=$!
   for _ in $(seq 1000); do
-    if xdotool search --onlyvisible --name '^Tarvik v' >/dev/null 2>&1; then
+    if xdotool search --onlyvisible --name "$title" >/dev/null 2>&1; then
       echo $(($(now_ms) - start))
       return 0
     fi
     kill -0 "$game_pid" 2>/dev/null || break
   done
-  echo "the game showed no window:" >&2
+  echo "$1 showed no window:" >&2
   cat "$work/err.txt" >&2
   return 1
 }
@@ -87,12 +93,23 @@ measure() {
 }
 
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
+median() { printf '%s\n' "$@" | sort -n | sed -n 3p; }
 times=()
+bare_times=()
 for _ in 1 2 3 4 5; do
+  if [ -n "${BARE:-}" ]; then
+    bare_times+=("$(launch_titled '^Bare SDL window' "$(readlink -f "$BARE")")") || exit 1
+    stop_game
+  fi
   times+=("$(launch "$@")") || exit 1
   stop_game
 done
-echo "exec to window shown:        $(printf '%s\n' "${times[@]}" | sort -n | sed -n 3p) ms (runs: ${times[*]})"
+echo "exec to window shown:        $(median "${times[@]}") ms (runs: ${times[*]})"
+if [ -n "${BARE:-}" ]; then
+  echo "bare SDL window shown:       $(median "${bare_times[@]}") ms (runs: ${bare_times[*]})"
+  echo "game / bare:                 $(awk -v g="$(median "${times[@]}")" -v b="$(median "${bare_times[@]}")" 'BEGIN{printf "%.2f", g / b}')"
+fi
+[ -n "${STARTUP_ONLY:-}" ] && exit 0
 
 launch "$@" >/dev/null || exit 1
 measure "main menu, untouched"

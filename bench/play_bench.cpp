@@ -13,6 +13,7 @@
 #include "app/UTarvik.h"
 #include "data/LevelSetUp.h"
 #include "platform/headless/Headless.h"
+#include "platform/sdl/Fonts.h"
 #include "play/Rules.h"
 
 namespace {
@@ -71,6 +72,7 @@ std::vector<std::pair<int, int>> CellsOffTheHeroRow() {
 void PlayTickOnABusyLevel(benchmark::State& state) {
   const int creatures = int(state.range(0)), pickups = int(state.range(1));
   platform::HeadlessPlatform headless;
+  platform::UseTextRenderer(&platform::SdlTextRenderer());  // the HUD's text as the game draws it
   auto game = std::make_unique<TFGame>(headless, EmbeddedPictures());
   game->FormCreate();  // the picture tables; no data files here, so no timer either
   game->LevelStore.assign(1, BusyLevel());

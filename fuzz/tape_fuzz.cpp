@@ -37,11 +37,11 @@ void Replay(const platform::Tape& tape) {
   WriteLevels();
   const std::string record = tape.RecordBefore.value_or(RecordFile("Qen", 0, 10));
   fuzz::WriteFile("Rec.dat", reinterpret_cast<const std::uint8_t*>(record.data()), record.size());
-  static const Pictures none;  // nothing to draw: the rules run all the same
   platform::ReplayPlatform player(tape, nullptr, true);
   platform::SetSeedSource([seed = tape.Seed] { return seed; });
   try {
-    RunGame(player, [&player](TFGame& game) { player.Checksum = [&game] { return GameChecksum(game); }; }, none);
+    // No pictures: nothing to draw, the rules run all the same.
+    RunGame(player, [&player](TFGame& game) { player.Checksum = [&game] { return GameChecksum(game); }; }, Pictures());
   } catch (const platform::ReplayStopped&) {
     // The game left the tape: a damaged tape's usual end.
   }

@@ -1,14 +1,15 @@
 #include "gfx/Pictures.h"
 
-#include <cstdint>
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
 #include "platform/Bmp.h"
 
-#define TARVIK_PICTURE(name)                           \
-  extern "C" const std::uint8_t tarvik_bmp_##name[];   \
-  extern "C" const std::uint8_t tarvik_bmp_##name##_end[];
+// The BMP files' bytes, from the source the build generates.
+#define TARVIK_PICTURE(name)                          \
+  extern const unsigned char tarvik_bmp_##name[]; \
+  extern const std::size_t tarvik_bmp_##name##_size;
 TARVIK_PICTURE(ImRamka)
 TARVIK_PICTURE(ImMenu)
 TARVIK_PICTURE(ImSprite)
@@ -29,16 +30,18 @@ TARVIK_PICTURE(Farewell)
 
 namespace {
 
-platform::Canvas Decode(const char* name, const std::uint8_t* begin, const std::uint8_t* end) {
+platform::Canvas Decode(const char* name, const unsigned char* bytes, std::size_t size) {
   std::string error;
-  auto picture = platform::DecodeBmp(begin, std::size_t(end - begin), &error);
+  auto picture = platform::DecodeBmp(bytes, size, &error);
   if (!picture) throw std::runtime_error(std::string("picture ") + name + ": " + error);
   return std::move(*picture);
 }
 
-Pictures DecodeAll() {
+}  // namespace
+
+Pictures DecodePictures() {
   Pictures p;
-#define DECODE(name) p.name = Decode(#name, tarvik_bmp_##name, tarvik_bmp_##name##_end);
+#define DECODE(name) p.name = Decode(#name, tarvik_bmp_##name, tarvik_bmp_##name##_size);
   DECODE(ImRamka)
   DECODE(ImMenu)
   DECODE(ImSprite)
@@ -59,9 +62,7 @@ Pictures DecodeAll() {
   return p;
 }
 
-}  // namespace
-
 const Pictures& EmbeddedPictures() {
-  static const Pictures pictures = DecodeAll();
+  static const Pictures pictures = DecodePictures();
   return pictures;
 }

@@ -22,5 +22,7 @@ struct Pictures {
   platform::Canvas Farewell;   // 586 x 360: the closing window's picture
 };
 
-// The embedded pictures, decoded on first use.
+// The embedded pictures, decoded now.
+Pictures DecodePictures();
+// The same, decoded once on first use and kept: for programs that make many games.
 const Pictures& EmbeddedPictures();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/CpuClones.h"
+
 using platform::Canvas;
 using platform::Color;
 using platform::CopyMode;
@@ -14,7 +16,7 @@ bool InsidePicture(const Canvas& picture, int x, int y, int w, int h) {
 
 // target = (target AND mask) OR image, a row at a time: the two copies of a
 // masked draw in one pass over the target.
-__attribute__((target_clones("avx2", "default"))) void MaskRow(Color* __restrict out,
+TARVIK_CPU_CLONES void MaskRow(Color* __restrict out,
                                                                const Color* __restrict mask,
                                                                const Color* __restrict image, int n) {
   for (int i = 0; i < n; ++i) out[i] = (out[i] & mask[i]) | image[i];

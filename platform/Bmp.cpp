@@ -43,19 +43,21 @@ std::optional<Canvas> DecodeBmp(const std::uint8_t* data, std::size_t size, std:
   if (pixelOffset > size || std::size_t(height) * stride > size - pixelOffset)
     return Fail(error, "pixel data cut short");
 
+  // The palette as pixels once, then each row written straight into the canvas.
+  Color colours[256] = {};
+  for (std::uint32_t i = 0; i < paletteSize; ++i) colours[i] = Rgb(palette[4 * i + 2], palette[4 * i + 1], palette[4 * i]);
   Canvas picture(width, height);
+  Color* pixels = picture.Pixels();
   for (int row = 0; row < height; ++row) {
     const std::uint8_t* line = data + pixelOffset + std::size_t(row) * stride;
-    const int y = bottomUp ? height - 1 - row : row;
-    for (int x = 0; x < width; ++x) {
-      const std::uint8_t* bgr;
-      if (bits == 8) {
+    Color* out = pixels + std::size_t(bottomUp ? height - 1 - row : row) * std::size_t(width);
+    if (bits == 8) {
+      for (int x = 0; x < width; ++x) {
         if (line[x] >= paletteSize) return Fail(error, "palette index out of range");
-        bgr = palette + 4 * line[x];
-      } else {
-        bgr = line + 3 * x;
+        out[x] = colours[line[x]];
       }
-      picture.SetPixel(x, y, Rgb(bgr[2], bgr[1], bgr[0]));
+    } else {
+      for (int x = 0; x < width; ++x) out[x] = Rgb(line[3 * x + 2], line[3 * x + 1], line[3 * x]);
     }
   }
   return picture;

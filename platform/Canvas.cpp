@@ -3,15 +3,16 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/sdl/Fonts.h"
+#include "platform/CpuClones.h"
+#include "platform/TextRenderer.h"
 
 namespace platform {
 
 namespace {
-__attribute__((target_clones("avx2", "default"))) void AndRow(Color* __restrict d, const Color* __restrict s, int w) {
+TARVIK_CPU_CLONES void AndRow(Color* __restrict d, const Color* __restrict s, int w) {
   for (int i = 0; i < w; ++i) d[i] &= s[i];
 }
-__attribute__((target_clones("avx2", "default"))) void OrRow(Color* __restrict d, const Color* __restrict s, int w) {
+TARVIK_CPU_CLONES void OrRow(Color* __restrict d, const Color* __restrict s, int w) {
   for (int i = 0; i < w; ++i) d[i] |= s[i];
 }
 }  // namespace

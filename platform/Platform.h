@@ -1,18 +1,30 @@
 #pragma once
 // Everything the game asks of the system: the game window, key state, the
 // message loop with its timer, modal windows, sound, message boxes and the shell.
-// SdlPlatform is the real one; HeadlessPlatform serves the tests.
+// SdlPlatform is the real one; HeadlessPlatform serves tests, tools and --verify.
 #include <string>
+#include <string_view>
 
 #include "platform/Canvas.h"
-#include "ui/Form.h"
 #include "platform/Timer.h"
 
 namespace platform {
 
+// A modal window; the dialog toolkit (ui/) defines it, the backends show it.
+class Form;
+
+enum class Cursor { Default, None, IBeam, Hand };
+
 struct Size {
   int Width = 0, Height = 0;
   bool operator==(const Size&) const = default;
+};
+
+// A sound cue: the game's number for it and its WAV file in the folder "Sound".
+struct SoundCue {
+  int Id = 0;
+  std::string_view File;
+  bool operator==(const SoundCue&) const = default;
 };
 
 // Mouse handlers of the game window: over the play area (GameBox, in play-area
@@ -55,9 +67,11 @@ class Platform {
   // returns when the form sets a modal result.
   virtual void ShowModal(Form& form) = 0;
 
-  // Plays a WAV file ("Sound\x.wav", '\' read as the folder separator, relative to
-  // the current directory). One sound at a time; a missing file plays nothing.
-  virtual void PlaySound(const std::string& path, bool sync) = 0;
+  // Plays a cue. One sound at a time: a new one cuts the one playing. A
+  // synchronous cue returns when it has ended, and takes its length even where
+  // nothing can be heard: the game's pace rests on it. A cue whose file is
+  // missing or damaged plays nothing and returns at once.
+  virtual void PlaySound(const SoundCue& cue, bool sync) = 0;
   // A plain message box with the application title as caption.
   virtual void ShowMessage(const std::string& text) = 0;
   // Opens a URL (http:, mailto:) with the desktop's handler.

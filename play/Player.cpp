@@ -38,7 +38,7 @@ bool CanRide(const TFGame& game, int aheadDy) {
   return ahead != 'S' && CollisionAt(game, x, y + 1) == 'P' && ahead != 'P';
 }
 
-void Begin(TFGame& game, PlayerState state, int countdown, const char* sound) {
+void Begin(TFGame& game, PlayerState state, int countdown, Cue sound) {
   Player& p = game.Player;
   p.Countdown = countdown;
   p.State = state;
@@ -124,11 +124,11 @@ bool StartMove(TFGame& game, Direction direction) {
   switch (direction) {
     case Direction::Right:
       if (!CanWalk(game, +1)) return false;
-      Begin(game, MoveRight, walkStart, cue::Step);
+      Begin(game, MoveRight, walkStart, Cue::Step);
       return true;
     case Direction::Left:
       if (!CanWalk(game, -1)) return false;
-      Begin(game, MoveLeft, walkStart, cue::Step);
+      Begin(game, MoveLeft, walkStart, Cue::Step);
       return true;
     case Direction::Up:
     case Direction::Down: {
@@ -136,7 +136,7 @@ bool StartMove(TFGame& game, Direction direction) {
       if (!CanRide(game, up ? -1 : 2)) return false;
       // The platform leaves the layer for the whole ride; the view draws it under the hero.
       game.CollisionLayer[p.CellY + 1][p.CellX] = '0';
-      Begin(game, up ? MoveUp : MoveDown, rideStart, cue::UpDown);
+      Begin(game, up ? MoveUp : MoveDown, rideStart, Cue::UpDown);
       return true;
     }
   }

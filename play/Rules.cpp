@@ -67,11 +67,11 @@ void Collect(TFGame& game, Animation& pickup) {
   pickup.CellX = 0;  // out of the level
   pickup.CellY = 0;
   StartPopup(game, points);
-  PlayCue(game.Platform, cue::Bonus, CueMode::Async);
+  PlayCue(game.Platform, Cue::Bonus, CueMode::Async);
 }
 
 void Kill(TFGame& game, Enemy& enemy) {
-  PlayCue(game.Platform, cue::Puf, CueMode::Async);
+  PlayCue(game.Platform, Cue::Puf, CueMode::Async);
   // The dying animation is drawn where the creature was, from its first frame.
   const int offsetX = enemy.OffsetX;
   InitEnemy(enemy, 7, game.ImSprite, enemy.CellX, enemy.CellY, 0, EnemyDying, game.Speed);
@@ -84,8 +84,8 @@ void Kill(TFGame& game, Enemy& enemy) {
 }
 
 void Die(TFGame& game) {
-  PlayCue(game.Platform, cue::Krik, CueMode::Sync);
-  PlayCue(game.Platform, cue::Ham, CueMode::Sync);
+  PlayCue(game.Platform, Cue::Krik, CueMode::Sync);
+  PlayCue(game.Platform, Cue::Ham, CueMode::Sync);
   // The record is checked before the penalty: the game is recorded as it stood.
   if (game.Lives <= 0) CheckRecord(game, ModeMenu);
   game.Lives -= 1;

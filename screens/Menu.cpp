@@ -83,7 +83,7 @@ bool MoveStar(TFGame& game, int step) {
   if (item < 0) return false;
   game.StarX = StarLeft;
   game.StarY = StarRows[(item + step + ItemCount) % ItemCount];
-  PlayCue(game.Platform, cue::Pause, CueMode::Sync);
+  PlayCue(game.Platform, Cue::Pause, CueMode::Sync);
   return true;
 }
 
@@ -99,25 +99,25 @@ void ReadOptions(TFGame& game) {
 // The timer stops for good here: no menu step runs behind the closing window.
 void LeaveProgram(TFGame& game) {
   game.Timer_Game.Enabled = false;
-  PlayCue(game.Platform, cue::Exit, CueMode::Async);
+  PlayCue(game.Platform, Cue::Exit, CueMode::Async);
   game.Platform.ShowModal(*game.FReklama);
   game.Platform.CloseGameWindow();
 }
 
 void HandleEnter(TFGame& game) {
-  PlayCue(game.Platform, cue::Pause, CueMode::Async);
+  PlayCue(game.Platform, Cue::Pause, CueMode::Async);
   if (game.StarY == StarRows[NewGameItem] && game.EnterGuard == 0) NewGame(game);
   if (game.StarY == StarRows[OptionsItem] && game.EnterGuard == 0) {
     game.EnterGuard = 1;
     game.Platform.ShowModal(*game.FOpcii);
     ReadOptions(game);
-    PlayCue(game.Platform, cue::Pause, CueMode::Sync);
+    PlayCue(game.Platform, Cue::Pause, CueMode::Sync);
     game.EnterGuard = 0;
   }
   if (game.StarY == StarRows[AboutItem] && game.EnterGuard == 0) {
     game.EnterGuard = 1;
     game.Platform.ShowModal(*game.FEto);
-    PlayCue(game.Platform, cue::Pause, CueMode::Sync);
+    PlayCue(game.Platform, Cue::Pause, CueMode::Sync);
     game.EnterGuard = 0;
   }
   if (game.StarY == StarRows[ExitItem] && game.EnterGuard == 0) {
@@ -169,7 +169,7 @@ void MenuTick(TFGame& game) {
   }
 
   if (game.AnyHover && game.ClickArmed) {
-    PlayCue(game.Platform, cue::Click, CueMode::Async);
+    PlayCue(game.Platform, Cue::Click, CueMode::Async);
     game.ClickArmed = 0;
   }
 

@@ -96,7 +96,7 @@ void EndScreenTick(TFGame& game) {
   DrawOpaque(game.Outro.BogeymanFrames[BogeymanFrameCount - 1], game.BackBuffer, BogeymanX, BogeymanY);
   DrawOpaque(game.Outro.EndCaption, game.BackBuffer, 155, 0);
   if (game.KeyDown(VK_ESCAPE)) {
-    PlayCue(game.Platform, cue::Exit, CueMode::Sync);
+    PlayCue(game.Platform, Cue::Exit, CueMode::Sync);
     game.GameMode = ModeMenu;
   }
 }

@@ -5,7 +5,7 @@ set -euo pipefail
 
 TARVIK_PACKAGES=(
   build-essential cmake pkg-config                              # the compiler and the build
-  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libfontconfig-dev  # window, text, sound, fonts
+  libsdl2-dev libsdl2-ttf-dev                                   # window, sound, text
   libgtest-dev libbenchmark-dev                                 # tests and benchmarks
   fonts-comfortaa fonts-dejavu-core                             # fonts that cover Russian
   python3 python3-pil python3-numpy                             # the sound and picture checks

@@ -1,7 +1,5 @@
 #include "sound/Cues.h"
 
-#include "platform/Platform.h"
-
-void PlayCue(platform::Platform& platform, const char* path, CueMode mode) {
-  platform.PlaySound(path, mode == CueMode::Sync);
+void PlayCue(platform::Platform& platform, Cue cue, CueMode mode) {
+  platform.PlaySound(SoundOf(cue), mode == CueMode::Sync);
 }

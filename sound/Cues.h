@@ -1,21 +1,21 @@
 #pragma once
-// The game's sound cues: WAV files played by name from the folder "Sound".
-namespace platform {
-class Platform;
-}
+// The game's sound cues: nine WAV files in the folder "Sound".
+#include <cstdint>
+#include <iterator>
+#include <string_view>
 
-namespace cue {
-inline constexpr const char* Click = "Sound\\click.wav";
-inline constexpr const char* Pause = "Sound\\pause.wav";
-inline constexpr const char* Exit = "Sound\\exit.wav";
-inline constexpr const char* Step = "Sound\\step.wav";
-inline constexpr const char* UpDown = "Sound\\updown.wav";
-inline constexpr const char* Bonus = "Sound\\bonus.wav";
-inline constexpr const char* Puf = "Sound\\puf.wav";
-inline constexpr const char* Krik = "Sound\\krik.wav";
-inline constexpr const char* Ham = "Sound\\ham.wav";
-}  // namespace cue
+#include "platform/Platform.h"
+
+enum class Cue : std::uint8_t { Click, Pause, Exit, Step, UpDown, Bonus, Puf, Krik, Ham };
+
+// The file of each cue, in the order of Cue.
+inline constexpr std::string_view CueFiles[] = {"click.wav", "pause.wav", "exit.wav",  "step.wav", "updown.wav",
+                                                "bonus.wav", "puf.wav",   "krik.wav", "ham.wav"};
+static_assert(std::size(CueFiles) == std::size_t(Cue::Ham) + 1);
+
+// The cue as the platform knows it.
+constexpr platform::SoundCue SoundOf(Cue cue) { return {int(cue), CueFiles[int(cue)]}; }
 
 enum class CueMode { Async, Sync };
 
-void PlayCue(platform::Platform& platform, const char* path, CueMode mode);
+void PlayCue(platform::Platform& platform, Cue cue, CueMode mode);

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/Keys.h"
+#include "ui/Form.h"
 
 namespace platform {
 

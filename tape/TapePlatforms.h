@@ -32,7 +32,7 @@ class RecordingPlatform : public Platform, private GameWindowEvents {
   bool KeyDown(int vk) override;
   void RunMessageLoop() override;
   void ShowModal(Form& form) override;
-  void PlaySound(const std::string& path, bool sync) override { inner_.PlaySound(path, sync); }
+  void PlaySound(const SoundCue& cue, bool sync) override { inner_.PlaySound(cue, sync); }
   void ShowMessage(const std::string& text) override { inner_.ShowMessage(text); }
   void OpenUrl(const std::string& url) override { inner_.OpenUrl(url); }
 
@@ -81,8 +81,8 @@ class ReplayPlatform : public Platform {
   // The window is not shown: the ticks that ran under it come from the tape,
   // then its recorded values go into its controls.
   void ShowModal(Form& form) override;
-  void PlaySound(const std::string& path, bool sync) override {
-    if (screen_ && !fast_) screen_->PlaySound(path, sync);
+  void PlaySound(const SoundCue& cue, bool sync) override {
+    if (screen_ && !fast_) screen_->PlaySound(cue, sync);
   }
   void ShowMessage(const std::string& text) override;
   void OpenUrl(const std::string&) override {}

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/sdl/Fonts.h"
+#include "platform/TextRenderer.h"
 #include "platform/Keys.h"
 #include "ui/Text.h"
 

@@ -6,13 +6,12 @@
 #include <vector>
 
 #include "platform/Canvas.h"
+#include "platform/Platform.h"
 
 namespace platform {
 
 constexpr int mrNone = 0;
 constexpr int mrOk = 1;
-
-enum class Cursor { Default, None, IBeam, Hand };
 
 class Control;
 

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "ui/Form.h"
+
 namespace platform {
 
 void HeadlessPlatform::OpenGameWindow(GameWindowEvents& events, const Rect& gameBox) {

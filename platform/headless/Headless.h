@@ -1,8 +1,9 @@
 #pragma once
-// A platform without a screen, for tests: keys are set by the test, sounds,
-// messages, URLs and modal showings are recorded, and a modal window runs a
-// script the test supplies.
+// A platform without a screen, for tests, tools, fuzzers and --verify: keys
+// are set by the caller, sounds, messages, URLs and modal showings are
+// recorded, and a modal window runs a script the caller supplies.
 #include <functional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,9 +15,13 @@ namespace platform {
 class HeadlessPlatform : public Platform {
  public:
   struct SoundCall {
-    std::string Path;
+    SoundCue Cue;
     bool Sync;
     bool operator==(const SoundCall&) const = default;
+    // "exit.wav sync": what a failing test shows.
+    friend std::ostream& operator<<(std::ostream& out, const SoundCall& call) {
+      return out << call.Cue.File << (call.Sync ? " sync" : " async");
+    }
   };
   struct ModalShowing {
     Form* ShownForm;
@@ -32,7 +37,7 @@ class HeadlessPlatform : public Platform {
   std::function<void(Form&, int turn)> OnModalTurn;
   int MaxModalTurns = 100000;
   // Called as each sound starts, so a test can see the state of that moment.
-  std::function<void(const std::string& path, bool sync)> OnSound;
+  std::function<void(const SoundCue& cue, bool sync)> OnSound;
   // The window's close, as the player or the system asks for it.
   bool CloseAsked = false;
 
@@ -60,9 +65,9 @@ class HeadlessPlatform : public Platform {
   int RunTicks(int maxTicks);
   bool ServeWindow() override { return !CloseAsked; }
   void ShowModal(Form& form) override;
-  void PlaySound(const std::string& path, bool sync) override {
-    Sounds.push_back({path, sync});
-    if (OnSound) OnSound(path, sync);
+  void PlaySound(const SoundCue& cue, bool sync) override {
+    Sounds.push_back({cue, sync});
+    if (OnSound) OnSound(cue, sync);
   }
   void ShowMessage(const std::string& text) override { Messages.push_back(text); }
   void OpenUrl(const std::string& url) override { Urls.push_back(url); }

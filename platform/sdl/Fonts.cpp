@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <initializer_list>
@@ -19,6 +18,23 @@ namespace {
 
 // Letters every family we pick must show: the game's texts are Russian.
 constexpr char32_t CyrillicProbe[] = {U'А', U'Я', U'а', U'я', U'Ё', U'ё', U'У', U'ь'};
+
+// The font files of a family, as Debian installs them and as the ports ship
+// them in the game's font folder.
+struct FamilyFiles {
+  const char* Name;
+  const char* DebianFolder;                       // under /usr/share/fonts/truetype
+  std::initializer_list<const char*> Regular, Bold;  // the first one found counts
+};
+const FamilyFiles Files[] = {
+    {"Comic Sans MS", "msttcorefonts", {"Comic_Sans_MS.ttf", "comic.ttf"}, {"Comic_Sans_MS_Bold.ttf", "comicbd.ttf"}},
+    {"Comfortaa", "comfortaa", {"Comfortaa-Regular.ttf"}, {"Comfortaa-Bold.ttf"}},
+    {"DejaVu Sans", "dejavu", {"DejaVuSans.ttf"}, {"DejaVuSans-Bold.ttf"}},
+    {"DejaVu Sans Mono", "dejavu", {"DejaVuSansMono.ttf"}, {"DejaVuSansMono-Bold.ttf"}},
+};
+constexpr const char* SystemFontFolder = "/usr/share/fonts/truetype/";
+
+std::string gameFontFolder = "Fonts";
 
 // A family to try, and the size it is opened at relative to the size asked.
 // The game's captions were laid out for the asked family's widths; a stand-in
@@ -48,46 +64,42 @@ struct FaceFile {
   double Scale = 1.0;
 };
 
-bool CoversCyrillic(FcPattern* font) {
-  FcCharSet* chars = nullptr;
-  if (FcPatternGetCharSet(font, FC_CHARSET, 0, &chars) != FcResultMatch) return false;
-  for (char32_t c : CyrillicProbe)
-    if (!FcCharSetHasChar(chars, c)) return false;
-  return true;
+// Also false when the file is not there.
+bool CoversCyrillic(const std::string& path) {
+  if (!(TTF_WasInit() || TTF_Init() == 0)) return false;
+  TTF_Font* probe = TTF_OpenFont(path.c_str(), 12);
+  if (!probe) return false;
+  bool all = true;
+  for (char32_t c : CyrillicProbe) all = all && TTF_GlyphIsProvided32(probe, c);
+  TTF_CloseFont(probe);
+  return all;
 }
 
-// The installed face of exactly this family (no look-alike), or nothing.
+// The face file of exactly this family (no look-alike), or nothing: the game's
+// font folder first, then the system's.
 std::optional<FaceFile> FindFamily(const char* family, bool bold) {
-  FcPattern* pattern = FcPatternCreate();
-  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
-  FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-  FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
-  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-  FcDefaultSubstitute(pattern);
-  FcResult result;
-  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-  FcPatternDestroy(pattern);
-  if (!match) return std::nullopt;
-
-  std::optional<FaceFile> found;
-  FcChar8* matchedFamily = nullptr;
-  FcChar8* file = nullptr;
-  int weight = FC_WEIGHT_REGULAR;
-  // fontconfig always answers with something; only a face of the asked family counts.
-  bool sameFamily = false;
-  for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &matchedFamily) == FcResultMatch; ++i)
-    if (FcStrCmpIgnoreCase(matchedFamily, reinterpret_cast<const FcChar8*>(family)) == 0) sameFamily = true;
-  if (sameFamily && CoversCyrillic(match) &&
-      FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
-    FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
-    found = FaceFile{reinterpret_cast<const char*>(file), weight >= FC_WEIGHT_DEMIBOLD};
+  for (const FamilyFiles& files : Files) {
+    if (std::string(files.Name) != family) continue;
+    const std::string folders[] = {gameFontFolder, std::string(SystemFontFolder) + files.DebianFolder};
+    const auto first = [](const std::string& folder, std::initializer_list<const char*> names) -> std::string {
+      for (const char* name : names)
+        if (const std::string path = folder + "/" + name; CoversCyrillic(path)) return path;
+      return {};
+    };
+    // A bold face when there is one, otherwise the regular one made bold.
+    for (const std::string& folder : folders) {
+      if (folder.empty()) continue;
+      if (const std::string path = bold ? first(folder, files.Bold) : ""; !path.empty()) return FaceFile{path, true};
+      if (const std::string path = first(folder, files.Regular); !path.empty()) return FaceFile{path, false};
+    }
   }
-  FcPatternDestroy(match);
-  return found;
+  return std::nullopt;
 }
+
+// What the font folder decides; a new folder starts them afresh.
+std::map<std::pair<std::string, bool>, FaceFile> resolved;
 
 FaceFile ResolveFace(const std::string& name, bool bold) {
-  static std::map<std::pair<std::string, bool>, FaceFile> resolved;
   auto key = std::make_pair(name, bold);
   if (auto it = resolved.find(key); it != resolved.end()) return it->second;
 
@@ -129,13 +141,14 @@ const std::vector<char>& FontFileBytes(const std::string& path) {
   return bytes;
 }
 
+std::map<std::tuple<std::string, int, bool>, std::unique_ptr<TTF_Font, FontCloser>> openFonts;
+
 // The opened font for a face, size and style; nullptr when no font is usable.
 TTF_Font* OpenFont(const Font& font) {
-  static bool ready = FcInit() && (TTF_WasInit() || TTF_Init() == 0);
+  static bool ready = TTF_WasInit() || TTF_Init() == 0;
   if (!ready) return nullptr;
-  static std::map<std::tuple<std::string, int, bool>, std::unique_ptr<TTF_Font, FontCloser>> open;
   auto key = std::make_tuple(font.Name, font.Height, font.Bold);
-  if (auto it = open.find(key); it != open.end()) return it->second.get();
+  if (auto it = openFonts.find(key); it != openFonts.end()) return it->second.get();
 
   FaceFile face = ResolveFace(font.Name, font.Bold);
   TTF_Font* ttf = nullptr;
@@ -147,7 +160,7 @@ TTF_Font* OpenFont(const Font& font) {
   }
   if (ttf && font.Bold && !face.IsBold) TTF_SetFontStyle(ttf, TTF_STYLE_BOLD);
   if (ttf) TTF_SetFontHinting(ttf, TTF_HINTING_LIGHT);
-  open[key].reset(ttf);
+  openFonts[key].reset(ttf);
   return ttf;
 }
 
@@ -155,13 +168,20 @@ TTF_Font* OpenFont(const Font& font) {
 // and measures the same few captions every frame: keep the recent ones.
 constexpr std::size_t TextCacheLimit = 256;
 using TextKey = std::tuple<std::string, int, bool, std::string>;
+std::map<TextKey, TextSize> measured;
+std::map<TextKey, TextImage> rendered;
 
 }  // namespace
 
-TextSize MeasureText(const Font& font, const std::string& utf8) {
-  static std::map<TextKey, TextSize> cache;
+class SdlText : public TextRenderer {
+ public:
+  TextSize Measure(const Font& font, const std::string& utf8) override;
+  const TextImage& Render(const Font& font, const std::string& utf8) override;
+};
+
+TextSize SdlText::Measure(const Font& font, const std::string& utf8) {
   auto key = std::make_tuple(font.Name, font.Height, font.Bold, utf8);
-  if (auto it = cache.find(key); it != cache.end()) return it->second;
+  if (auto it = measured.find(key); it != measured.end()) return it->second;
 
   TTF_Font* ttf = OpenFont(font);
   if (!ttf) return {};
@@ -170,14 +190,13 @@ TextSize MeasureText(const Font& font, const std::string& utf8) {
     w = 0;
     h = TTF_FontHeight(ttf);
   }
-  if (cache.size() >= TextCacheLimit) cache.clear();
-  return cache[key] = TextSize{w, h};
+  if (measured.size() >= TextCacheLimit) measured.clear();
+  return measured[key] = TextSize{w, h};
 }
 
-const TextImage& RenderText(const Font& font, const std::string& utf8) {
-  static std::map<TextKey, TextImage> cache;
+const TextImage& SdlText::Render(const Font& font, const std::string& utf8) {
   auto key = std::make_tuple(font.Name, font.Height, font.Bold, utf8);
-  if (auto it = cache.find(key); it != cache.end()) return it->second;
+  if (auto it = rendered.find(key); it != rendered.end()) return it->second;
 
   TextImage image;
   if (TTF_Font* ttf = OpenFont(font)) {
@@ -202,8 +221,21 @@ const TextImage& RenderText(const Font& font, const std::string& utf8) {
       }
     }
   }
-  if (cache.size() >= TextCacheLimit) cache.clear();
-  return cache[key] = std::move(image);
+  if (rendered.size() >= TextCacheLimit) rendered.clear();
+  return rendered[key] = std::move(image);
+}
+
+TextRenderer& SdlTextRenderer() {
+  static SdlText renderer;
+  return renderer;
+}
+
+void SetGameFontFolder(const std::string& folder) {
+  gameFontFolder = folder;
+  resolved.clear();
+  openFonts.clear();
+  measured.clear();
+  rendered.clear();
 }
 
 std::string FontFileFor(const Font& font) { return ResolveFace(font.Name, font.Bold).Path; }

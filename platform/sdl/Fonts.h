@@ -1,28 +1,22 @@
 #pragma once
-// Text rendering with real fonts found through fontconfig. The game asks for the
-// families it was drawn with; when one is not installed, a family that covers
+// Text rendering with real fonts, read from font files at fixed places: the
+// game's own font folder first, then Debian's font folders. The game asks for
+// the families it was drawn with; when one is not there, a family that covers
 // Cyrillic stands in for it.
-#include <cstdint>
 #include <string>
-#include <vector>
 
 #include "platform/Canvas.h"
+#include "platform/TextRenderer.h"
 
 namespace platform {
 
-struct TextSize {
-  int Width = 0, Height = 0;
-};
+// The renderer on SDL_ttf; SdlPlatform installs it.
+TextRenderer& SdlTextRenderer();
 
-// A rendered line of text: one coverage byte (0..255) per pixel.
-struct TextImage {
-  int Width = 0, Height = 0;
-  std::vector<std::uint8_t> Coverage;
-};
-
-TextSize MeasureText(const Font& font, const std::string& utf8);
-// The image stays valid until the next call.
-const TextImage& RenderText(const Font& font, const std::string& utf8);
+// The folder searched before the system's font folders (ports ship their font
+// files there). Set it before the first text is measured. Default: "Fonts" in
+// the current directory.
+void SetGameFontFolder(const std::string& folder);
 
 // The font file that serves a family name (after fallbacks), for diagnostics and tests.
 std::string FontFileFor(const Font& font);

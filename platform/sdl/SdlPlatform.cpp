@@ -11,12 +11,14 @@
 #include <vector>
 
 #include "platform/Keys.h"
+#include "platform/TickLoop.h"
+#include "platform/sdl/Fonts.h"
 #include "platform/sdl/SdlGamepad.h"
 #include "platform/sdl/SdlKeys.h"
-#include "platform/TickLoop.h"
 #include "platform/sdl/SdlMessageBox.h"
 #include "platform/sdl/SdlScreen.h"
 #include "platform/sdl/SdlSound.h"
+#include "ui/Form.h"
 
 namespace platform {
 
@@ -51,7 +53,7 @@ class SdlPlatform : public Platform {
   bool ServeWindow() override;
   bool TurnShowingErrors();
   void ShowModal(Form& form) override;
-  void PlaySound(const std::string& path, bool sync) override;
+  void PlaySound(const SoundCue& cue, bool sync) override;
   void ShowMessage(const std::string& text) override;
   void OpenUrl(const std::string& url) override { SDL_OpenURL(url.c_str()); }
 
@@ -417,10 +419,10 @@ void SdlPlatform::ShowModal(Form& form) {
   Compose();
 }
 
-void SdlPlatform::PlaySound(const std::string& path, bool sync) {
+void SdlPlatform::PlaySound(const SoundCue& cue, bool sync) {
   // While a synchronous sound plays the game stands still, but the system's
   // events keep coming in, so the key state is current when it ends.
-  sound_->Play(path, sync, [] { SDL_PumpEvents(); });
+  sound_->Play(cue, sync, [] { SDL_PumpEvents(); });
 }
 
 void SdlPlatform::ShowMessage(const std::string& text) {
@@ -435,6 +437,7 @@ void SdlPlatform::ShowMessage(const std::string& text) {
 std::unique_ptr<Platform> CreateSdlPlatform(const DisplaySettings& settings, std::string* error) {
   auto platform = std::make_unique<SdlPlatform>(settings);
   if (!platform->Init(error)) return nullptr;
+  UseTextRenderer(&SdlTextRenderer());
   return platform;
 }
 

@@ -1,22 +1,21 @@
 #include "platform/sdl/SdlSound.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace platform {
 
 namespace {
-constexpr int Channel = 0;        // the one channel: a new sound cuts the old one
-constexpr int BufferFrames = 1024;
-constexpr int PollMs = 2;         // how often a synchronous sound looks at its end
+constexpr int Frequency = 44100;  // asked for; the device may keep its own
+constexpr Uint16 BufferFrames = 1024;
+constexpr int PollMs = 2;             // how often a synchronous sound looks at its end
 constexpr Uint64 SyncSlackMs = 1000;  // a stuck device never holds the game longer than this
+constexpr const char* SoundFolder = "Sound/";
 
-// The sound libraries tell stderr about every device they try and miss; a game
+// The audio libraries tell stderr about every device they try and miss; a game
 // without sound is no error, so they keep quiet while the device is opened.
 class QuietStderr {
  public:
@@ -39,56 +38,92 @@ class QuietStderr {
   int saved_;
 };
 
+Uint64 BytesPerSecond(const SDL_AudioSpec& spec) {
+  return Uint64(spec.freq) * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
+}
+
+// The samples of `wav` in the format `to`; empty when SDL cannot convert them.
+std::vector<std::uint8_t> Converted(const SDL_AudioSpec& wav, const Uint8* data, Uint32 size,
+                                    const SDL_AudioSpec& to) {
+  if (wav.format == to.format && wav.channels == to.channels && wav.freq == to.freq) return {data, data + size};
+  std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> stream(
+      SDL_NewAudioStream(wav.format, wav.channels, wav.freq, to.format, to.channels, to.freq), SDL_FreeAudioStream);
+  if (!stream || SDL_AudioStreamPut(stream.get(), data, int(size)) != 0 || SDL_AudioStreamFlush(stream.get()) != 0)
+    return {};
+  std::vector<std::uint8_t> out(std::size_t(SDL_AudioStreamAvailable(stream.get())));
+  const int got = SDL_AudioStreamGet(stream.get(), out.data(), int(out.size()));
+  out.resize(got > 0 ? std::size_t(got) : 0);
+  return out;
+}
+
 }  // namespace
 
 SdlSound::SdlSound() {
   QuietStderr quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, BufferFrames) != 0) {
+  SDL_AudioSpec want{};
+  want.freq = Frequency;
+  want.format = AUDIO_S16SYS;
+  want.channels = 2;
+  want.samples = BufferFrames;
+  // The device's own rate and channels: the cues are converted once, as they load.
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &spec_,
+                                SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+  if (device_ == 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }
-  Mix_AllocateChannels(1);
-  open_ = true;
+  SDL_PauseAudioDevice(device_, 0);
 }
 
 SdlSound::~SdlSound() {
-  if (!open_) return;
-  Mix_HaltChannel(-1);
-  for (auto& [path, chunk] : chunks_) Mix_FreeChunk(chunk);
-  Mix_CloseAudio();
+  if (device_ == 0) return;
+  SDL_CloseAudioDevice(device_);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk* SdlSound::Load(const std::string& path) {
-  if (auto it = chunks_.find(path); it != chunks_.end()) return it->second;
-  std::string file = path;
-  std::replace(file.begin(), file.end(), '\\', '/');
-  Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
-  if (chunk) chunks_[path] = chunk;  // a missing file is looked for again next time
-  return chunk;
+const SdlSound::Sound* SdlSound::Load(const SoundCue& cue) {
+  if (auto it = sounds_.find(cue.Id); it != sounds_.end()) return &it->second;
+  const std::string file(cue.File);
+  SDL_AudioSpec wav{};
+  Uint8* data = nullptr;
+  Uint32 size = 0;
+  if (!SDL_LoadWAV((SoundFolder + file).c_str(), &wav, &data, &size)) return nullptr;
+  Sound sound{file, {}, size * 1000ull / std::max<Uint64>(BytesPerSecond(wav), 1)};
+  if (device_ != 0) sound.Samples = Converted(wav, data, size, spec_);
+  SDL_FreeWAV(data);
+  if (device_ != 0 && sound.Samples.empty()) return nullptr;
+  return &sounds_.emplace(cue.Id, std::move(sound)).first->second;
 }
 
-void SdlSound::Play(const std::string& path, bool sync, const std::function<void()>& pump) {
-  if (!open_) return;
-  Mix_HaltChannel(Channel);
+void SdlSound::Play(const SoundCue& cue, bool sync, const std::function<void()>& pump) {
+  if (device_ != 0) SDL_ClearQueuedAudio(device_);
   current_.clear();
-  Mix_Chunk* chunk = Load(path);
-  if (!chunk || Mix_PlayChannel(Channel, chunk, 0) < 0) return;
-  current_ = path;
-  if (!sync) return;
+  const Sound* sound = Load(cue);
+  if (!sound) return;
+  if (device_ != 0) {
+    if (SDL_QueueAudio(device_, sound->Samples.data(), Uint32(sound->Samples.size())) != 0) return;
+    current_ = sound->File;
+  }
+  if (sync) Wait(*sound, pump);
+}
 
-  int frequency = 0, channels = 0;
-  Uint16 format = 0;
-  Mix_QuerySpec(&frequency, &format, &channels);
-  const Uint64 bytesPerSecond = Uint64(frequency) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
-  const Uint64 limit = SDL_GetTicks64() + chunk->alen * 1000ull / std::max<Uint64>(bytesPerSecond, 1) + SyncSlackMs;
-  while (Mix_Playing(Channel) && SDL_GetTicks64() < limit) {
+// Until the sound has ended; without a device, for as long as it would have lasted.
+void SdlSound::Wait(const Sound& sound, const std::function<void()>& pump) const {
+  const Uint64 start = SDL_GetTicks64();
+  const auto playing = [&] {
+    const Uint64 elapsed = SDL_GetTicks64() - start;
+    if (device_ == 0) return elapsed < sound.LengthMs;
+    return SDL_GetQueuedAudioSize(device_) > 0 && elapsed < sound.LengthMs + SyncSlackMs;
+  };
+  while (playing()) {
     if (pump) pump();
     SDL_Delay(PollMs);
   }
 }
 
-std::string SdlSound::Playing() const { return open_ && Mix_Playing(Channel) ? current_ : std::string(); }
+std::string SdlSound::Playing() const {
+  return device_ != 0 && SDL_GetQueuedAudioSize(device_) > 0 ? current_ : std::string();
+}
 
 }  // namespace platform

@@ -1,34 +1,47 @@
 #pragma once
-// The sound player: WAV files by path, one sound at a time, on SDL_mixer.
+// The sound player: the game's WAV cues, one at a time, on SDL's own audio.
+#include <SDL.h>
+
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
-struct Mix_Chunk;
+#include "platform/Platform.h"
 
 namespace platform {
 
 class SdlSound {
  public:
-  // Opens the audio device; without one every sound is silent and returns at once.
+  // Opens the audio device. Without one nothing is heard, but a synchronous
+  // cue still takes its length.
   SdlSound();
   ~SdlSound();
   SdlSound(const SdlSound&) = delete;
   SdlSound& operator=(const SdlSound&) = delete;
 
-  bool HasDevice() const { return open_; }
-  // Stops the sound playing and starts `path` ('\' or '/' between folders,
-  // relative to the current directory). A synchronous call returns when the
-  // sound has ended, calling `pump` meanwhile. A file that cannot be read plays nothing.
-  void Play(const std::string& path, bool sync, const std::function<void()>& pump = {});
-  // The path of the sound playing now; empty when silent.
+  bool HasDevice() const { return device_ != 0; }
+  // Stops the sound playing and starts `cue`, read from "Sound/" in the
+  // current directory the first time. A synchronous call returns when the
+  // sound has ended, calling `pump` meanwhile. A file that cannot be read
+  // plays nothing and returns at once; it is looked for again next time.
+  void Play(const SoundCue& cue, bool sync, const std::function<void()>& pump = {});
+  // The file of the cue heard now; empty when silent.
   std::string Playing() const;
 
  private:
-  Mix_Chunk* Load(const std::string& path);
+  struct Sound {
+    std::string File;
+    std::vector<std::uint8_t> Samples;  // in the device's format; none without a device
+    std::uint64_t LengthMs = 0;
+  };
+  const Sound* Load(const SoundCue& cue);
+  void Wait(const Sound& sound, const std::function<void()>& pump) const;
 
-  bool open_ = false;
-  std::map<std::string, Mix_Chunk*> chunks_;  // loaded sounds by path
+  SDL_AudioDeviceID device_ = 0;
+  SDL_AudioSpec spec_{};  // the device's format
+  std::map<int, Sound> sounds_;  // loaded cues by id
   std::string current_;
 };
 

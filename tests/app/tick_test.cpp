@@ -46,7 +46,7 @@ TEST_F(TickTest, EscapeInTheMenuShowsTheClosingWindowThenEndsTheProgram) {
   t.Tick({VK_ESCAPE});
 
   EXPECT_FALSE(t->Timer_Game.Enabled);
-  EXPECT_EQ(t.Platform.Sounds, (std::vector<Sound>{{cue::Exit, false}}));
+  EXPECT_EQ(t.Platform.Sounds, (std::vector<Sound>{Played(Cue::Exit, CueMode::Async)}));
   ASSERT_EQ(t.Platform.Modals.size(), 1u);
   EXPECT_EQ(t.Platform.Modals[0].ShownForm, t.Farewell.get());
   EXPECT_FALSE(t.Platform.Modals[0].TimerEnabled);
@@ -60,13 +60,13 @@ TEST_F(TickTest, EscapeInPlayPlaysTheExitCueBeforeTheRecordIsChecked) {
   StartGame({Corridor()});
   t->Score = 500;
   bool checkedBeforeSound = true;
-  t.Platform.OnSound = [&](const std::string& path, bool sync) {
-    if (path == cue::Exit && sync) checkedBeforeSound = t->GameMode != ModePlay || t->RecordScore == 500;
+  t.Platform.OnSound = [&](const platform::SoundCue& cue, bool sync) {
+    if (cue == SoundOf(Cue::Exit) && sync) checkedBeforeSound = t->GameMode != ModePlay || t->RecordScore == 500;
   };
   t.Tick({VK_ESCAPE});
 
   EXPECT_FALSE(checkedBeforeSound);
-  EXPECT_EQ(t.Platform.Sounds.back(), (Sound{cue::Exit, true}));
+  EXPECT_EQ(t.Platform.Sounds.back(), Played(Cue::Exit, CueMode::Sync));
   EXPECT_EQ(t->GameMode, ModeMenu);
   EXPECT_EQ(t->RecordScore, 500);
   EXPECT_EQ(dir.Read("Rec.dat"), RecordFile("Qen", 0, 500));
@@ -84,7 +84,8 @@ TEST_F(TickTest, PauseTogglesWithItsCueAndEscapeDoesNothingWhilePaused) {
   EXPECT_EQ(t->GameMode, ModePlay);
   t.Tick({VK_P});
   EXPECT_EQ(t->Paused, 0);
-  EXPECT_EQ(t.Platform.Sounds, (std::vector<Sound>{{cue::Pause, true}, {cue::Pause, true}}));
+  EXPECT_EQ(t.Platform.Sounds, (std::vector<Sound>{Played(Cue::Pause, CueMode::Sync),
+                                                   Played(Cue::Pause, CueMode::Sync)}));
 }
 
 TEST_F(TickTest, PausedFrameKeepsTheLastPictureUnderTheCaption) {
@@ -125,7 +126,7 @@ TEST_F(TickTest, OptionsDuringPlaySetTheSpeedWithTheTimerOffAndTheNameLocked) {
   EXPECT_TRUE(t.Options->E_Name.Enabled);
   EXPECT_TRUE(t->Timer_Game.Enabled);
   // No cue belongs to the options shown from play.
-  EXPECT_TRUE(t.Platform.Sounds.empty() || t.Platform.Sounds.back().Path != cue::Pause);
+  EXPECT_TRUE(t.Platform.Sounds.empty() || t.Platform.Sounds.back().Cue != SoundOf(Cue::Pause));
 }
 
 TEST_F(TickTest, LevelSkipThroughTheLastLevelGoesToTheEndingWithoutARecordCheck) {
@@ -144,7 +145,8 @@ TEST_F(TickTest, LevelSkipThroughTheLastLevelGoesToTheEndingWithoutARecordCheck)
   EXPECT_EQ(t->Paused, 1);
   EXPECT_EQ(t->RecordScore, 10);
   EXPECT_EQ(dir.Read("Rec.dat"), RecordFile("Qen", 0, 10));
-  EXPECT_EQ(t.Platform.Sounds, (std::vector<Sound>{{cue::Ham, true}, {cue::Ham, true}}));
+  EXPECT_EQ(t.Platform.Sounds, (std::vector<Sound>{Played(Cue::Ham, CueMode::Sync),
+                                                   Played(Cue::Ham, CueMode::Sync)}));
 }
 
 TEST_F(TickTest, BothSidewaysKeysStartTheirMovesAndTheLastOneWins) {
@@ -154,7 +156,8 @@ TEST_F(TickTest, BothSidewaysKeysStartTheirMovesAndTheLastOneWins) {
 
   EXPECT_EQ(t->Player.Energy, 168);
   EXPECT_EQ(t->Player.State, MoveLeft);
-  EXPECT_EQ(t.Platform.Sounds, (std::vector<Sound>{{cue::Step, false}, {cue::Step, false}}));
+  EXPECT_EQ(t.Platform.Sounds, (std::vector<Sound>{Played(Cue::Step, CueMode::Async),
+                                                   Played(Cue::Step, CueMode::Async)}));
 }
 
 TEST_F(TickTest, ARefusedMoveEndsTheLookAtTheArrowKeys) {

@@ -34,9 +34,11 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ -n "$(field Maintainer)" ] || bad "no Maintainer"
 [ "$(field Description | wc -l)" -gt 2 ] || bad "no long description"
 # Derived from the binaries by dpkg-shlibdeps.
-for lib in libc6 libsdl2-2.0-0 libsdl2-mixer-2.0-0 libsdl2-ttf-2.0-0; do
+for lib in libc6 libsdl2-2.0-0 libsdl2-ttf-2.0-0; do
   field Depends | grep -q "$lib (>= " || bad "Depends lacks $lib: $(field Depends)"
 done
+# The sounds play on SDL's own audio: no mixer library.
+field Depends | grep -q mixer && bad "Depends names a mixer library: $(field Depends)"
 echo "ok   control: $(field Package) $(field Version), section $(field Section), $(field Maintainer)"
 
 lintian --no-tag-display-limit "$deb" >"$work/lintian.txt" 2>&1

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 
 #include "platform/Canvas.h"
 #include "platform/sdl/Fonts.h"
@@ -103,4 +106,52 @@ TEST(Fonts, TextOutDrawsInTheFontColourOverTheBrush) {
   boxed.TextOut(5, 5, "П");
   EXPECT_EQ(boxed.Pixel(5, 5), clBlue);
   EXPECT_EQ(boxed.Pixel(5 + boxed.TextWidth("П"), 5), clBlack);
+}
+
+// The font files are looked for at fixed places: the game's font folder first,
+// then Debian's folders; a file there that is not a usable font is passed over.
+TEST(Fonts, TheGameFontFolderComesFirst) {
+  namespace fs = std::filesystem;
+  const fs::path system = "/usr/share/fonts/truetype";
+  struct Case {
+    const char* What;
+    std::vector<std::pair<const char*, fs::path>> Files;  // name in the game's folder <- copied from (empty: junk)
+    const char* Family;
+    bool Bold;
+    std::string Expected;  // "game/NAME" for the game's folder, otherwise a system path
+  } cases[] = {
+      {"a shipped font wins", {{"DejaVuSans.ttf", system / "dejavu/DejaVuSans.ttf"}}, "MS Sans Serif", false,
+       "game/DejaVuSans.ttf"},
+      {"bold face shipped", {{"DejaVuSans-Bold.ttf", system / "dejavu/DejaVuSans-Bold.ttf"}}, "MS Sans Serif", true,
+       "game/DejaVuSans-Bold.ttf"},
+      {"only the regular face shipped: made bold", {{"DejaVuSans.ttf", system / "dejavu/DejaVuSans.ttf"}},
+       "MS Sans Serif", true, "game/DejaVuSans.ttf"},
+      {"not a font", {{"DejaVuSans.ttf", ""}}, "MS Sans Serif", false,
+       (system / "dejavu/DejaVuSans.ttf").string()},
+      {"nothing shipped", {}, "Courier", false, (system / "dejavu/DejaVuSansMono.ttf").string()},
+      {"the playful stand-in shipped", {{"Comfortaa-Regular.ttf", system / "comfortaa/Comfortaa-Regular.ttf"}},
+       "Comic Sans MS", false, "game/Comfortaa-Regular.ttf"},
+  };
+  for (const Case& c : cases) {
+    const fs::path game = fs::temp_directory_path() / ("tarvik-fonts-" + std::to_string(getpid()) + "-" + std::to_string(&c - cases));
+    fs::create_directories(game);
+    for (const auto& [name, from] : c.Files)
+      if (from.empty())
+        std::ofstream(game / name) << "not a font";
+      else
+        fs::copy_file(from, game / name, fs::copy_options::overwrite_existing);
+    SetGameFontFolder(game.string());
+    std::string expected = c.Expected;
+    if (expected.rfind("game/", 0) == 0) expected = (game / expected.substr(5)).string();
+    const std::string found = FontFileFor(Make(c.Family, 16, c.Bold));
+    // Where the real Comic Sans is installed, it stands before any stand-in.
+    if (std::string(c.Family) == "Comic Sans MS" && fs::exists(system / "msttcorefonts"))
+      EXPECT_NE(found.find("msttcorefonts"), std::string::npos) << c.What;
+    else
+      EXPECT_EQ(found, expected) << c.What;
+    // And the text is drawn with it.
+    EXPECT_GT(MeasureText(Make(c.Family, 16, c.Bold), "Уровень").Width, 0) << c.What;
+    fs::remove_all(game);
+  }
+  SetGameFontFolder("Fonts");
 }

@@ -10,6 +10,7 @@
 #include "platform/Keys.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "tests/platform/SdlTestEnv.h"
+#include "ui/Form.h"
 
 using namespace platform;
 

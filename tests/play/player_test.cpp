@@ -31,7 +31,7 @@ TEST(HeroWalk, OneCellTakes30_20_15TicksAtTheThreeSpeeds) {
     EXPECT_EQ(g->Player.State, MoveRight);
     EXPECT_EQ(g->Player.OffsetX, -(2 + c.speed));  // the first step runs in the tick of the key
     EXPECT_EQ(g->Player.Energy, 169);
-    EXPECT_EQ(g.Sounds(), (std::vector<Sound>{{cue::Step, false}}));
+    EXPECT_EQ(g.Sounds(), (std::vector<Sound>{Played(Cue::Step, CueMode::Async)}));
     EXPECT_EQ(g.TicksUntilStanding() + 1, c.ticks);
     EXPECT_EQ(g->Player.CellX, StartX + 1);
     EXPECT_EQ(g->Player.OffsetX, 0);
@@ -130,7 +130,7 @@ TEST(HeroMoves, RightAndLeftHeldBothStartAndLeftWins) {
   PlayGame g({Corridor()});
   g.Tick({VK_RIGHT, VK_LEFT});
   EXPECT_EQ(g->Player.Energy, 168);
-  EXPECT_EQ(g.Sounds(), (std::vector<Sound>{{cue::Step, false}, {cue::Step, false}}));
+  EXPECT_EQ(g.Sounds(), (std::vector<Sound>{Played(Cue::Step, CueMode::Async), Played(Cue::Step, CueMode::Async)}));
   EXPECT_EQ(g->Player.State, MoveLeft);
   g.TicksUntilStanding();
   EXPECT_EQ(g->Player.CellX, StartX - 1);
@@ -165,7 +165,7 @@ TEST(HeroRide, UpAndDownPutThePlatformBackUnderTheHero) {
     g.Tick({c.key});
     EXPECT_EQ(g->Player.State, c.state);
     EXPECT_EQ(g->CollisionLayer[21][11], '0');  // out of the layer during the ride
-    EXPECT_EQ(g.Sounds(), (std::vector<Sound>{{cue::UpDown, false}}));
+    EXPECT_EQ(g.Sounds(), (std::vector<Sound>{Played(Cue::UpDown, CueMode::Async)}));
     EXPECT_EQ(g.TicksUntilStanding() + 1, 30);
     EXPECT_EQ(g->Player.CellY, c.heroRow);
     EXPECT_EQ(g->Player.OffsetY, 0);

@@ -74,7 +74,7 @@ TEST(Pickups, WhatEachKindGives) {
     EXPECT_EQ(g->PopupVisible, c.taken);
     if (c.taken) {
       EXPECT_EQ(g->PopupPoints, c.score);
-      EXPECT_EQ(g.Sounds(), (std::vector<Sound>{{cue::Bonus, false}}));
+      EXPECT_EQ(g.Sounds(), (std::vector<Sound>{Played(Cue::Bonus, CueMode::Async)}));
     } else {
       EXPECT_EQ(pickup.CellX, StartX);
       EXPECT_TRUE(g.Sounds().empty());
@@ -147,7 +147,7 @@ TEST(Contact, ArmedKillAndTheDyingAnimation) {
     EXPECT_FALSE(g->Armed);
     EXPECT_EQ(g->Score, 40);
     EXPECT_EQ(g->PopupPoints, 40);
-    EXPECT_EQ(g.Sounds(), (std::vector<Sound>{{cue::Puf, false}}));
+    EXPECT_EQ(g.Sounds(), (std::vector<Sound>{Played(Cue::Puf, CueMode::Async)}));
     // Five frames, each held delay + 1 ticks; the call that draws the last one parks it.
     const int hold = std::max(c.dyingDelay, 0) + 1;
     EXPECT_EQ(TicksUntil(g, [&] { return e.CellX == 0; }), 4 * hold + 1);
@@ -172,7 +172,9 @@ TEST(Contact, TwoCreaturesInOneTick) {
   EXPECT_FALSE(g->Armed);
   EXPECT_EQ(g->Player.Energy, 170);
   EXPECT_EQ(g->GameMode, ModePlay);
-  EXPECT_EQ(g.Sounds(), (std::vector<Sound>{{cue::Puf, false}, {cue::Krik, true}, {cue::Ham, true}}));
+  EXPECT_EQ(g.Sounds(), (std::vector<Sound>{Played(Cue::Puf, CueMode::Async),
+                                            Played(Cue::Krik, CueMode::Sync),
+                                            Played(Cue::Ham, CueMode::Sync)}));
   // The level is rebuilt and the pass goes on over it: the later creature has
   // already taken one step from its start.
   EXPECT_EQ(g->Enemies[0].Kind, 1);
@@ -209,7 +211,7 @@ TEST(Contact, DeathWithNoSpareLifeRecordsTheScoreBeforeThePenalty) {
   EXPECT_EQ(g->Score, 300);
   EXPECT_EQ(g->RecordScore, 500);
   EXPECT_EQ(g.Dir.Read("Rec.dat"), RecordFile("Qen", 0, 500));
-  EXPECT_EQ(g.Sounds(), (std::vector<Sound>{{cue::Krik, true}, {cue::Ham, true}}));
+  EXPECT_EQ(g.Sounds(), (std::vector<Sound>{Played(Cue::Krik, CueMode::Sync), Played(Cue::Ham, CueMode::Sync)}));
 }
 
 TEST(Exit, TakingTheExitSetsUpTheNextLevel) {
@@ -226,7 +228,7 @@ TEST(Exit, TakingTheExitSetsUpTheNextLevel) {
   EXPECT_EQ(g->PopupPoints, 100);
   EXPECT_TRUE(g->PopupVisible);
   EXPECT_EQ(g->GameMode, ModePlay);
-  EXPECT_EQ(g.Sounds(), (std::vector<Sound>{{cue::Step, false}}));  // the exit is silent
+  EXPECT_EQ(g.Sounds(), (std::vector<Sound>{Played(Cue::Step, CueMode::Async)}));  // the exit is silent
 }
 
 TEST(Exit, TheLastExitWinsWith600AndRecordsTheLastLevel) {

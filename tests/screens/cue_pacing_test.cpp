@@ -29,9 +29,9 @@ std::uint32_t Le32At(const std::string& bytes, std::size_t at) {
   return v;
 }
 
-// The length in milliseconds of the committed file a cue path names.
-int CueLengthMs(const std::string& cue) {
-  const std::string path = std::string(TARVIK_SOUND_DIR) + "/" + cue.substr(cue.find('\\') + 1);
+// The length in milliseconds of a cue's committed file.
+int CueLengthMs(const SoundCue& cue) {
+  const std::string path = std::string(TARVIK_SOUND_DIR) + "/" + std::string(cue.File);
   std::ifstream in(path, std::ios::binary);
   const std::string wav{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   EXPECT_TRUE(wav.size() > 12 && wav.compare(0, 4, "RIFF") == 0 && wav.compare(8, 4, "WAVE") == 0)
@@ -57,9 +57,9 @@ int RunClock(TestGame& t, int spanMs, std::set<int> keys, int pressAt, int holdM
   int syncCues = 0;
   TickSchedule schedule;
   schedule.Restart(now, TickMs);
-  t.Platform.OnSound = [&now, &syncCues](const std::string& path, bool sync) {
+  t.Platform.OnSound = [&now, &syncCues](const SoundCue& cue, bool sync) {
     if (!sync) return;
-    now += CueLengthMs(path);
+    now += CueLengthMs(cue);
     ++syncCues;
   };
   for (; now < spanMs; ++now) {
@@ -94,8 +94,12 @@ struct Pacing : ::testing::Test {
 
 }  // namespace
 
+TEST_F(Pacing, EveryCueIsACommittedSound) {
+  for (int id = 0; id < int(std::size(CueFiles)); ++id) EXPECT_GT(CueLengthMs(SoundOf(Cue(id))), 0) << CueFiles[id];
+}
+
 TEST_F(Pacing, ThePauseCueOutlastsAnOrdinaryPress) {
-  EXPECT_GT(CueLengthMs(cue::Pause), OrdinaryPressMs);
+  EXPECT_GT(CueLengthMs(SoundOf(Cue::Pause)), OrdinaryPressMs);
 }
 
 TEST_F(Pacing, AnOrdinaryPressMovesTheMenuStarOneItem) {

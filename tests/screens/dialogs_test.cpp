@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/Fonts.h"
+#include "platform/TextRenderer.h"
 #include "platform/headless/Headless.h"
 #include "platform/Keys.h"
 #include "screens/Menu.h"

@@ -42,7 +42,7 @@ class Menu : public ::testing::Test {
   }
   int ClickCues() const {
     int n = 0;
-    for (const Sound& s : t.Platform.Sounds) n += s.Path == cue::Click;
+    for (const Sound& s : t.Platform.Sounds) n += s.Cue == SoundOf(Cue::Click);
     return n;
   }
   std::vector<Form*> Shown() const {
@@ -117,7 +117,7 @@ TEST(MenuClick, PerformsTheItemUnderThePointer) {
     EXPECT_EQ(t->EnterGuard, 0);
     if (c.action == Leaves) {
       EXPECT_FALSE(t.Platform.Modals[0].TimerEnabled);
-      EXPECT_EQ(t.Platform.Sounds, (std::vector<Sound>{{cue::Exit, false}}));
+      EXPECT_EQ(t.Platform.Sounds, (std::vector<Sound>{Played(Cue::Exit, CueMode::Async)}));
     } else {
       EXPECT_TRUE(t->Timer_Game.Enabled);
       EXPECT_TRUE(t.Platform.Sounds.empty());
@@ -172,7 +172,7 @@ TEST_F(Menu, UpAndDownMoveTheStarWithWrapping) {
     t->StarY = c.from;
     Step(c.keys);
     EXPECT_EQ(t->StarY, c.to);
-    EXPECT_EQ(t.Platform.Sounds, std::vector<Sound>(c.cues, Sound{cue::Pause, true}));
+    EXPECT_EQ(t.Platform.Sounds, std::vector<Sound>(c.cues, Played(Cue::Pause, CueMode::Sync)));
   }
 }
 
@@ -216,7 +216,9 @@ TEST_F(Menu, EnterAndUpInOneTick) {
   Step({VK_RETURN, VK_UP});
   EXPECT_EQ(Shown(), std::vector<Form*>{t.About.get()});
   EXPECT_EQ(t.Platform.Sounds,
-            (std::vector<Sound>{{cue::Pause, false}, {cue::Pause, true}, {cue::Pause, true}}));
+            (std::vector<Sound>{Played(Cue::Pause, CueMode::Async),
+                                Played(Cue::Pause, CueMode::Sync),
+                                Played(Cue::Pause, CueMode::Sync)}));
   EXPECT_EQ(t->StarY, 103);
   EXPECT_EQ(t->EnterGuard, 0);
 }
@@ -236,7 +238,8 @@ TEST_F(Menu, EnterOnOptionsReadsTheDialogUnderTheGuard) {
   EXPECT_EQ(t->EnterGuard, 0);
   EXPECT_EQ(t->Speed, 2);
   EXPECT_EQ(t->PlayerName, "Вася");
-  EXPECT_EQ(t.Platform.Sounds, (std::vector<Sound>{{cue::Pause, false}, {cue::Pause, true}}));
+  EXPECT_EQ(t.Platform.Sounds, (std::vector<Sound>{Played(Cue::Pause, CueMode::Async),
+                                                   Played(Cue::Pause, CueMode::Sync)}));
 }
 
 // The menu goes on ticking inside the dialog; Enter held there must not show
@@ -293,7 +296,8 @@ TEST_F(Menu, EnterOnExitStopsTheTimerAndLeaves) {
   EXPECT_EQ(Shown(), std::vector<Form*>{t.Farewell.get()});
   EXPECT_FALSE(t.Platform.Modals[0].TimerEnabled);
   EXPECT_TRUE(t.Platform.GameWindowClosed);
-  EXPECT_EQ(t.Platform.Sounds, (std::vector<Sound>{{cue::Pause, false}, {cue::Exit, false}}));
+  EXPECT_EQ(t.Platform.Sounds, (std::vector<Sound>{Played(Cue::Pause, CueMode::Async),
+                                                   Played(Cue::Exit, CueMode::Async)}));
   EXPECT_EQ(t->EnterGuard, 1);
 }
 

@@ -93,7 +93,7 @@ TEST_F(Ending, EndScreenWaitsForEscapeAndASecondEndingPlaysTheSame) {
 
   t.Tick({VK_ESCAPE});
   EXPECT_EQ(t->GameMode, ModeMenu);
-  EXPECT_EQ(t.Platform.Sounds, (std::vector<Sound>{{cue::Exit, true}}));
+  EXPECT_EQ(t.Platform.Sounds, (std::vector<Sound>{Played(Cue::Exit, CueMode::Sync)}));
 
   EXPECT_EQ(PlayEnding(), first);
   ExpectCountersAtStart();
@@ -115,7 +115,7 @@ TEST_F(Ending, EscapeHeldAsTheEndingFinishesReturnsToTheMenu) {
   ASSERT_EQ(t->GameMode, ModeOutro);
   t.Tick({VK_ESCAPE});
   EXPECT_EQ(t->GameMode, ModeMenu);
-  EXPECT_EQ(t.Platform.Sounds, (std::vector<Sound>{{cue::Exit, true}}));
+  EXPECT_EQ(t.Platform.Sounds, (std::vector<Sound>{Played(Cue::Exit, CueMode::Sync)}));
 }
 
 TEST_F(Ending, BogeymanShowsEachFrameForFourTicks) {

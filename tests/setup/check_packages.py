@@ -22,7 +22,8 @@ COMMANDS = ["Xvfb", "xdotool", "xwininfo", "setxkbmap", "import", "compare", "co
             "openbox", "desktop-file-validate", "appstreamcli", "man", "dpkg-deb", "dpkg-shlibdeps", "file", "lintian"]
 # Font files the game falls back on and the picture tools draw with.
 FONTS = ["/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-         "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf", "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf"]
+         "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf",
+         "/usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf", "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf"]
 # Packages install their programs here; other folders may hold stand-ins.
 SYSTEM_PATH = "/usr/bin:/bin:/usr/sbin:/sbin"
 

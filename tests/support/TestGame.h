@@ -10,6 +10,7 @@
 #include "screens/UEto.h"
 #include "screens/UFReklama.h"
 #include "screens/UOpcii.h"
+#include "sound/Cues.h"
 
 // A fresh empty folder that is the current directory while the object lives.
 class ScratchDir {
@@ -47,3 +48,8 @@ struct TestGame {
   TFGame& operator*() { return *Game; }
   TFGame* operator->() { return Game.get(); }
 };
+
+// A cue as the headless platform writes it down.
+inline platform::HeadlessPlatform::SoundCall Played(Cue cue, CueMode mode) {
+  return {SoundOf(cue), mode == CueMode::Sync};
+}

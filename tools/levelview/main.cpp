@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "gfx/Pictures.h"
+#include "platform/PixelFont.h"
 #include "tools/levelc/LevelSource.h"
 #include "tools/levelcheck/Checks.h"
 #include "tools/levelview/LevelPicture.h"
@@ -69,6 +70,7 @@ Canvas Sheet(const std::vector<levels::Level>& game, levelcheck::LevelRun& run,
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::UseTextRenderer(&platform::PixelFontRenderer());  // the captions, without any font library
   std::vector<std::string> files;
   std::string output, sheet;
   bool path = false;
