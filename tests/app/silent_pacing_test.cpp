@@ -15,7 +15,7 @@
 
 #include "app/RunGame.h"
 #include "app/UTarvik.h"
-#include "platform/SdlPlatform.h"
+#include "platform/sdl/SdlPlatform.h"
 #include "screens/Menu.h"
 #include "tests/support/LevelBuilder.h"
 #include "tests/support/TestGame.h"
