@@ -3,6 +3,8 @@
 #include <climits>
 #include <cstdlib>
 
+#include "lang/Language.h"
+
 #ifndef TARVIK_VERSION
 #error "TARVIK_VERSION comes from the build's project version"
 #endif
@@ -27,7 +29,7 @@ bool ParseOptions(const std::vector<std::string>& args, Options* options, std::s
     // Options that take a value read the next word.
     auto value = [&](std::string* out) {
       if (i + 1 >= args.size() || args[i + 1].empty()) {
-        *error = arg + " needs a value";
+        *error = lang::Format(lang::Msg::OptionNeedsValue, {{"option", arg}});
         return false;
       }
       *out = args[++i];
@@ -49,7 +51,13 @@ bool ParseOptions(const std::vector<std::string>& args, Options* options, std::s
       } else if (ParseScaleFactor(scale, &o.ScaleFactor)) {
         o.Scale = Options::ScaleMode::Fixed;
       } else {
-        *error = "--scale takes a whole number from 1 or 'fit', not '" + scale + "'";
+        *error = lang::Format(lang::Msg::OptionBadScale, {{"value", scale}});
+        return false;
+      }
+    } else if (arg == "--lang") {
+      if (!value(&o.Language)) return false;
+      if (!lang::Known(o.Language)) {
+        *error = lang::Format(lang::Msg::OptionBadLanguage, {{"languages", lang::KnownList()}, {"value", o.Language}});
         return false;
       }
     } else if (arg == "--record") {
@@ -59,39 +67,34 @@ bool ParseOptions(const std::vector<std::string>& args, Options* options, std::s
     } else if (arg == "--verify") {
       if (!value(&o.VerifyTape)) return false;
     } else {
-      *error = "unknown option '" + arg + "'";
+      *error = lang::Format(lang::Msg::OptionUnknown, {{"option", arg}});
       return false;
     }
   }
   const int tapes = !o.RecordTape.empty() + !o.ReplayTape.empty() + !o.VerifyTape.empty();
   if (tapes > 1) {
-    *error = "--record, --replay and --verify go one at a time";
+    *error = lang::Tr(lang::Msg::OptionTapesTogether);
     return false;
   }
   if (o.Fast && o.ReplayTape.empty()) {
-    *error = "--fast goes with --replay";
+    *error = lang::Tr(lang::Msg::OptionFastAlone);
     return false;
   }
   *options = o;
   return true;
 }
 
-std::string UsageLine() {
-  return "usage: tarvik [--scale N|fit] [--window] [--record FILE | --replay FILE [--fast] | --verify FILE] "
-         "[--help] [--version]";
+std::string ChooseLanguage(const std::vector<std::string>& args, const std::string& systemLocale) {
+  std::string asked;
+  for (size_t i = 0; i + 1 < args.size(); ++i)
+    if (args[i] == "--lang" && lang::Known(args[i + 1])) asked = args[i + 1];
+  return asked.empty() ? lang::FromLocale(systemLocale) : asked;
 }
 
+std::string UsageLine() { return lang::Format(lang::Msg::Usage, {{"languages", lang::KnownList()}}); }
+
 std::string HelpText() {
-  return UsageLine() +
-         "\n"
-         "  --scale N        show the game N times its size (a whole number, as far as the screen allows)\n"
-         "  --scale fit      show the game as large as the screen allows, smoothed\n"
-         "  --window         play in a window (Alt+Enter or F11 switches at any time)\n"
-         "  --record FILE    play as usual and record the game to FILE\n"
-         "  --replay FILE    play a recorded game back (--fast: as fast as possible; Escape stops it)\n"
-         "  --verify FILE    replay a recorded game without a window and print its result\n"
-         "  --help           this text\n"
-         "  --version        the version\n";
+  return UsageLine() + "\n" + lang::Format(lang::Msg::Help, {{"languages", lang::KnownList()}});
 }
 
 std::string VersionText() { return std::string("Tarvik ") + TARVIK_VERSION; }

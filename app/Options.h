@@ -16,6 +16,7 @@ struct Options {
   std::string ReplayTape;  // --replay FILE
   std::string VerifyTape;  // --verify FILE
   bool Fast = false;       // --fast, with --replay
+  std::string Language;    // --lang CODE: a language with a catalogue
 
   bool Help = false;
   bool Version = false;
@@ -25,7 +26,12 @@ struct Options {
 // not understand; the caller then prints the usage line and exits with status 2.
 bool ParseOptions(const std::vector<std::string>& args, Options* options, std::string* error);
 
-// "usage: tarvik [--scale N|fit] …", one line.
+// The language to speak: the one --lang asks for when there is a catalogue of
+// it, otherwise the system's (see lang::FromLocale). Read before the options
+// proper, so that even their errors come in that language.
+std::string ChooseLanguage(const std::vector<std::string>& args, const std::string& systemLocale);
+
+// "usage: tarvik [--scale N|fit] …", one line, in the current language.
 std::string UsageLine();
 // The full --help text: the usage line and one line per option.
 std::string HelpText();

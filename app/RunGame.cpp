@@ -8,8 +8,12 @@
 #include "screens/UFReklama.h"
 #include "screens/UOpcii.h"
 
-void RunGame(platform::Platform& platform, const std::function<void(TFGame&)>& ready, Pictures pictures) {
-  // Moved straight into the game: one copy of the pictures, not two.
+void RunGame(platform::Platform& platform, const std::function<void(TFGame&)>& ready) {
+  RunGame(platform, DecodePictures(), ready);
+}
+
+void RunGame(platform::Platform& platform, Pictures pictures, const std::function<void(TFGame&)>& ready) {
+  // Moved into the game: one copy of the pictures, not two.
   TFGame game(platform, std::move(pictures));
   platform.SetTimer(&game.Timer_Game);
   game.FormCreate();
@@ -24,9 +28,9 @@ void RunGame(platform::Platform& platform, const std::function<void(TFGame&)>& r
   platform.RunMessageLoop();
 }
 
-int PlayGame(platform::Platform& platform) {
+int PlayGame(platform::Platform& platform, const std::function<Pictures()>& pictures) {
   try {
-    RunGame(platform);
+    RunGame(platform, pictures());
     return 0;
   } catch (const std::exception& e) {
     platform.ShowMessage(e.what());

@@ -1,16 +1,17 @@
 #include "app/TapeSession.h"
 
-#include <stdlib.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <limits>
 #include <system_error>
 
 #include "app/RunGame.h"
 #include "app/UTarvik.h"
+#include "data/LevelFile.h"
+#include "data/RecordFile.h"
+#include "lang/Language.h"
+#include "platform/FileStorage.h"
 #include "platform/Random.h"
 #include "tape/TapePlatforms.h"
 
@@ -19,65 +20,51 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const LevelFileName = "Levels.dat";
-const char* const RecordFileName = "Rec.dat";
-const char* const SoundFolderName = "Sound";
-constexpr std::uintmax_t MaxTapeBytes = 64u << 20;
+using lang::Msg;
 
-std::optional<std::string> ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+// A line of the report on stdout; a complaint, after the program's name, on `stream`.
+void Print(const std::string& line) { std::printf("%s\n", line.c_str()); }
+void Say(std::FILE* stream, const std::string& line) { std::fprintf(stream, "tarvik: %s\n", line.c_str()); }
+
+constexpr std::uintmax_t MaxTapeBytes = 64u << 20;
+// The stamp covers the whole level file, whatever its length.
+constexpr std::size_t WholeFile = std::numeric_limits<std::size_t>::max();
 
 std::optional<Tape::Stamp> StampOf(const std::optional<std::string>& file) {
   if (!file) return std::nullopt;
   return Tape::Stamp{std::uint32_t(file->size()), Crc32(*file)};
 }
 
-bool WriteFile(const fs::path& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out.write(bytes.data(), std::streamsize(bytes.size()));
-  out.close();
-  return bool(out);
+// The record as a tape keeps it: one byte past the most a tape holds shows
+// that it is too large.
+std::optional<std::string> RecordOnTape(Storage& files) {
+  return files.ReadPlayerFile(RecordFileName, TapeMaxFileBytes + 1);
 }
 
-// A scratch copy of the data files the tape was played on, as the current
-// directory while it lives. The sounds are the player's own.
-class ReplayFolder {
+// A replay reads the data it is played on and keeps the record in memory,
+// starting from the tape's: the player's Rec.dat is never touched.
+class ReplayStorage final : public Storage {
  public:
-  explicit ReplayFolder(const Tape& tape) : home_(fs::current_path()) {
-    std::string name = (fs::temp_directory_path() / "tarvik-replay-XXXXXX").string();
-    if (!mkdtemp(name.data())) throw std::runtime_error("cannot make a scratch folder for the replay");
-    scratch_.Path = name;
-    const fs::path& path = scratch_.Path;
-    if (tape.Levels) fs::copy_file(home_ / LevelFileName, path / LevelFileName);
-    if (tape.RecordBefore && !WriteFile(path / RecordFileName, *tape.RecordBefore))
-      throw std::runtime_error("cannot write the replay's copy of Rec.dat");
-    if (fs::is_directory(home_ / SoundFolderName))
-      fs::create_directory_symlink(home_ / SoundFolderName, path / SoundFolderName);
-    fs::current_path(path);
+  ReplayStorage(Storage& data, std::optional<std::string> record) : data_(data), record_(std::move(record)) {}
+
+  std::optional<std::string> ReadData(const std::string& name, std::size_t maxBytes) override {
+    return data_.ReadData(name, maxBytes);
   }
-  ~ReplayFolder() {
-    std::error_code ignored;
-    fs::current_path(home_, ignored);
+  fs::path DataPath(const std::string& name) const override { return data_.DataPath(name); }
+  std::optional<std::string> ReadPlayerFile(const std::string& name, std::size_t maxBytes) override {
+    if (name != RecordFileName || !record_) return std::nullopt;
+    return record_->substr(0, maxBytes);
   }
-  ReplayFolder(const ReplayFolder&) = delete;
-  ReplayFolder& operator=(const ReplayFolder&) = delete;
+  bool SavePlayerFile(const std::string& name, const std::string& bytes) override {
+    if (name != RecordFileName) return false;
+    record_ = bytes;
+    return true;
+  }
+  const std::optional<std::string>& Record() const { return record_; }
 
  private:
-  // Goes with its folder, also when the set-up above fails half-way.
-  struct Scratch {
-    fs::path Path;
-    ~Scratch() {
-      std::error_code ignored;
-      if (!Path.empty()) fs::remove_all(Path, ignored);
-    }
-  };
-  fs::path home_;
-  Scratch scratch_;
+  Storage& data_;
+  std::optional<std::string> record_;
 };
 
 // What a replay shows at its end, taken after every tick.
@@ -115,22 +102,22 @@ std::uint32_t GameChecksum(const TFGame& game) {
 }
 
 int RecordGame(Platform& screen, const std::string& path) {
+  Storage& files = screen.Files();
   Tape tape;
-  tape.Levels = StampOf(ReadFile(LevelFileName));
-  tape.RecordBefore = ReadFile(RecordFileName);
+  tape.Levels = StampOf(files.ReadData(LevelFileName, WholeFile));
+  tape.RecordBefore = RecordOnTape(files);
   if (tape.RecordBefore && tape.RecordBefore->size() > TapeMaxFileBytes) {
-    std::fprintf(stderr, "tarvik: Rec.dat is too large to go on a tape\n");
+    Say(stderr, lang::Tr(Msg::TapeRecordTooLarge));
     return ExitBadTape;
   }
-  // Written beside the tape and renamed over it at the end: a failed run
-  // leaves an older tape of the same name as it was.
-  const std::string draft = path + ".new";
-  if (!WriteFile(draft, "")) {
-    std::fprintf(stderr, "tarvik: cannot write the tape %s\n", path.c_str());
+  // The tape is saved whole at the end; a run that cannot save it is not started.
+  if (!CanWriteBeside(path)) {
+    Say(stderr, lang::Format(Msg::TapeCannotWrite, {{"file", path}}));
     return ExitBadTape;
   }
 
   RecordingPlatform recorder(screen, tape);
+  recorder.SetStorage(&files);
   try {
     RunGame(recorder, [&](TFGame& game) {
       tape.Seed = LastSeed();
@@ -138,17 +125,16 @@ int RecordGame(Platform& screen, const std::string& path) {
     });
   } catch (const std::exception& e) {
     screen.ShowMessage(e.what());
-    std::remove(draft.c_str());
-    std::fprintf(stderr, "tarvik: the game stopped on an error; no tape written\n");
+    Say(stderr, lang::Tr(Msg::TapeGameStopped));
     return ExitReplayFailed;
   }
-  tape.RecordAfter = ReadFile(RecordFileName);
-  if (!WriteFile(draft, EncodeTape(tape)) || std::rename(draft.c_str(), path.c_str()) != 0) {
-    std::remove(draft.c_str());
-    std::fprintf(stderr, "tarvik: cannot write the tape %s\n", path.c_str());
+  tape.RecordAfter = RecordOnTape(files);
+  // A failed save leaves an older tape of the same name as it was.
+  if (!SaveFileAtomically(path, EncodeTape(tape))) {
+    Say(stderr, lang::Format(Msg::TapeCannotWrite, {{"file", path}}));
     return ExitReplayFailed;
   }
-  std::printf("tape written: %s, %u ticks\n", path.c_str(), tape.TickCount);
+  Print(lang::Format(Msg::TapeWritten, {{"file", path}, {"ticks", std::to_string(tape.TickCount)}}));
   return 0;
 }
 
@@ -157,24 +143,26 @@ std::optional<Tape> LoadTapeFile(const std::string& path) {
   // Only a plain file of a sane size is read: not a device, not a whole disk.
   const bool plainFile = fs::is_regular_file(path, error);
   const std::uintmax_t size = plainFile ? fs::file_size(path, error) : 0;
-  std::string why = "cannot read the tape";
-  if (plainFile && !error && size > MaxTapeBytes) why = "too large for a tape";
+  std::string why = lang::Tr(Msg::TapeCannotRead);
+  if (plainFile && !error && size > MaxTapeBytes) why = lang::Tr(Msg::TapeTooLarge);
   if (plainFile && !error && size <= MaxTapeBytes) {
-    if (const std::optional<std::string> bytes = ReadFile(path)) {
+    if (const std::optional<std::string> bytes = ReadWholeFile(path, MaxTapeBytes)) {
       Tape tape;
       if (DecodeTape(*bytes, &tape, &why)) return tape;
     }
   }
-  std::fprintf(stderr, "tarvik: %s: %s\n", path.c_str(), why.c_str());
+  Say(stderr, path + ": " + why);
   return std::nullopt;
 }
 
-int ReplayGame(const Tape& tape, Platform* screen, bool fast) {
-  if (StampOf(ReadFile(LevelFileName)) != tape.Levels) {
-    std::fprintf(stderr, "tarvik: this tape was played on another Levels.dat than the one here\n");
+int ReplayGame(const Tape& tape, Storage& files, Platform* screen, bool fast) {
+  if (StampOf(files.ReadData(LevelFileName, WholeFile)) != tape.Levels) {
+    Say(stderr, lang::Tr(Msg::TapeOtherLevels));
     return ExitBadTape;
   }
+  ReplayStorage replayFiles(files, tape.RecordBefore);
   ReplayPlatform player(tape, screen, fast);
+  player.SetStorage(&replayFiles);
   Outcome outcome;
   std::optional<std::string> recordAfter;
   int status = 0;
@@ -182,35 +170,37 @@ int ReplayGame(const Tape& tape, Platform* screen, bool fast) {
   const unsigned seed = tape.Seed;
   SetSeedSource([seed] { return seed; });
   try {
-    ReplayFolder folder(tape);
     RunGame(player, [&](TFGame& game) {
       player.Checksum = [&game] { return GameChecksum(game); };
       player.AfterTick = [&outcome, &game] { outcome.Take(game); };
       outcome.Take(game);  // a tape without ticks ends as the start left it
     });
-    recordAfter = ReadFile(RecordFileName);
+    recordAfter = replayFiles.Record();
     finished = true;
   } catch (const ReplayStopped& stop) {
     std::fprintf(stop.ByEscape ? stdout : stderr, "%s\n", stop.what());
     status = stop.ByEscape ? 0 : ExitReplayFailed;
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "tarvik: the replay failed: %s\n", e.what());
+    Say(stderr, lang::Format(Msg::ReplayFailed, {{"why", e.what()}}));
     status = ExitReplayFailed;
   }
   SetSeedSource({});
 
-  std::printf("ticks: %u of %u\n", player.TicksRun(), tape.TickCount);
-  std::printf("levels reached: %d of %d%s\n", outcome.LevelsReached, outcome.LevelCount,
-              outcome.Ending ? ", and the ending" : "");
-  std::printf("final score: %d\n", outcome.Score);
+  Print(lang::Format(Msg::ReplayTicks,
+                     {{"run", std::to_string(player.TicksRun())}, {"total", std::to_string(tape.TickCount)}}));
+  Print(lang::Format(outcome.Ending ? Msg::ReplayLevelsAndEnding : Msg::ReplayLevels,
+                     {{"reached", std::to_string(outcome.LevelsReached)}, {"count", std::to_string(outcome.LevelCount)}}));
+  Print(lang::Format(Msg::ReplayScore, {{"score", std::to_string(outcome.Score)}}));
   if (!finished) return status;
   const bool written = recordAfter != tape.RecordBefore;
-  std::printf("record written: %s (%s, level %d, score %d)\n", written ? "yes" : "no", outcome.RecordName.c_str(),
-              outcome.RecordLevel + 1, outcome.RecordScore);
+  Print(lang::Format(written ? Msg::ReplayRecordWritten : Msg::ReplayRecordKept,
+                     {{"name", outcome.RecordName},
+                      {"level", std::to_string(outcome.RecordLevel + 1)},
+                      {"score", std::to_string(outcome.RecordScore)}}));
   if (recordAfter != tape.RecordAfter) {
-    std::fprintf(stderr, "tarvik: Rec.dat after the replay differs from the tape's\n");
+    Say(stderr, lang::Tr(Msg::ReplayRecordDiffers));
     return ExitReplayFailed;
   }
-  std::printf("replay matches the tape: %zu checksums, Rec.dat\n", tape.Checksums.size());
+  Print(lang::Format(Msg::ReplayMatches, {{"count", std::to_string(tape.Checksums.size())}}));
   return 0;
 }

@@ -1,12 +1,14 @@
 #pragma once
-// --record, --replay and --verify: a game run through a tape. The data files
-// are the current directory's, as always; a replay plays on copies of them in
-// a scratch folder, so the player's Rec.dat is never touched.
+// --record, --replay and --verify: a game run through a tape. The files are
+// the game's, where the platform's storage finds them; a replay keeps its
+// record in memory, so the player's Rec.dat is never touched. A tape's path
+// is the one the player typed, taken from the current folder.
 #include <cstdint>
 #include <optional>
 #include <string>
 
 #include "platform/Platform.h"
+#include "platform/Storage.h"
 #include "tape/Tape.h"
 
 class TFGame;
@@ -24,6 +26,6 @@ std::uint32_t GameChecksum(const TFGame& game);
 int RecordGame(platform::Platform& screen, const std::string& path);
 // Reads and checks a whole tape file; on failure says why on stderr.
 std::optional<platform::Tape> LoadTapeFile(const std::string& path);
-// Plays `tape` back on `screen`, or unseen and unheard when it is nullptr,
-// prints the result and returns the exit status.
-int ReplayGame(const platform::Tape& tape, platform::Platform* screen, bool fast);
+// Plays `tape` back on the data of `files` and on `screen`, or unseen and
+// unheard when it is nullptr, prints the result and returns the exit status.
+int ReplayGame(const platform::Tape& tape, platform::Storage& files, platform::Platform* screen, bool fast);

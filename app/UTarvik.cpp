@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "data/LevelFile.h"
+#include "app/GameFiles.h"
 #include "data/LevelSetUp.h"
-#include "data/RecordFile.h"
+#include "lang/Language.h"
 #include "platform/Keys.h"
 #include "platform/Random.h"
 #include "play/Rules.h"
@@ -15,10 +15,6 @@
 #include "sound/Cues.h"
 
 using namespace platform;
-
-namespace {
-const char* const PauseCaption = "  П А У З А  ";
-}
 
 TFGame::TFGame(platform::Platform& platform, Pictures pictures)
     : Pictures(std::move(pictures)), Platform(platform) {
@@ -116,9 +112,7 @@ void TFGame::Timer_GameTimer() {
     Timer_Game.Enabled = false;
     FOpcii->E_Name.Enabled = false;
     Platform.ShowModal(*FOpcii);
-    if (FOpcii->RB_N.Checked) Speed = 0;
-    if (FOpcii->RB_B.Checked) Speed = 1;
-    if (FOpcii->RB_S.Checked) Speed = 2;
+    ReadOptions(*this);
     FOpcii->E_Name.Enabled = true;
     Timer_Game.Enabled = true;
   }
@@ -162,7 +156,7 @@ void TFGame::Timer_GameTimer() {
   if (GameMode == ModeEndScreen) EndScreenTick(*this);
 
   // 9. The pause caption, over whatever the frame holds.
-  if (Paused == 1) BackBuffer.TextOut(350, 340, PauseCaption);
+  if (Paused == 1) BackBuffer.TextOut(350, 340, lang::Tr(lang::Msg::PauseCaption));
 
   // 10. Present.
   Platform.Present(BackBuffer);

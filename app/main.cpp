@@ -1,18 +1,28 @@
 // The entry function: the command line, the four windows, then the message loop.
 #include <cstdio>
+#include <future>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
+#include "app/GameFiles.h"
 #include "app/Options.h"
 #include "app/RunGame.h"
 #include "app/TapeSession.h"
+#include "data/RecordFile.h"
+#include "lang/Language.h"
+#include "platform/FileStorage.h"
+#include "platform/SystemLanguage.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "platform/sdl/StartupMessage.h"
 
 int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  lang::Use(ChooseLanguage(args, platform::SystemLocale()));
   Options cli;
   std::string error;
-  if (!ParseOptions(std::vector<std::string>(argv + 1, argv + argc), &cli, &error)) {
+  if (!ParseOptions(args, &cli, &error)) {
     std::fprintf(stderr, "tarvik: %s\n%s\n", error.c_str(), UsageLine().c_str());
     return 2;
   }
@@ -29,7 +39,29 @@ int main(int argc, char** argv) {
   std::optional<platform::Tape> tape;
   const std::string& tapeToPlay = cli.VerifyTape.empty() ? cli.ReplayTape : cli.VerifyTape;
   if (!tapeToPlay.empty() && !(tape = LoadTapeFile(tapeToPlay))) return ExitBadTape;
-  if (!cli.VerifyTape.empty()) return ReplayGame(*tape, nullptr, false);
+  const platform::GameFolders folders = platform::FindGameFolders(platform::ThisProcess());
+  platform::FileStorage files(folders);
+  if (!cli.VerifyTape.empty()) return ReplayGame(*tape, files, nullptr, false);
+
+  // A game played here keeps its record in the player's folder (a replay
+  // keeps the tape's in memory).
+  if (!tape) {
+    const platform::FolderFault fault = platform::PreparePlayerFolder(folders, RecordFileName);
+    if (fault != platform::FolderFault::None) {
+      platform::ShowStartupMessage(PlayerFolderMessage(fault, folders));
+      return 1;
+    }
+  }
+
+  // For a game, the pictures are decoded beside the start of SDL, which spends
+  // most of its time waiting for the display server.
+  std::future<Pictures> pictures;
+  const auto decode = [language = lang::Current()] { return DecodePictures(language); };
+  if (!tape && cli.RecordTape.empty()) try {
+      pictures = std::async(std::launch::async, decode);
+    } catch (const std::system_error&) {
+      pictures = std::async(std::launch::deferred, decode);  // no threads here
+    }
 
   platform::DisplaySettings display;
   display.Scale = cli.Scale == Options::ScaleMode::Fit     ? platform::DisplaySettings::Scaling::Fit
@@ -37,12 +69,21 @@ int main(int argc, char** argv) {
                                                            : platform::DisplaySettings::Scaling::Auto;
   display.Factor = cli.ScaleFactor;
   display.Window = cli.Window;
+  display.DescribeFault = [](platform::DisplayFault fault, const std::string& detail) {
+    switch (fault) {
+      case platform::DisplayFault::NoDisplay: return std::string(lang::Tr(lang::Msg::NoDisplay));
+      case platform::DisplayFault::CannotOpen: return lang::Format(lang::Msg::CannotOpenDisplay, {{"why", detail}});
+      case platform::DisplayFault::NoServer: return lang::Format(lang::Msg::NoDisplayServer, {{"display", detail}});
+    }
+    return detail;
+  };
   auto platform = platform::CreateSdlPlatform(display, &error);
   if (!platform) {
     std::fprintf(stderr, "%s: %s\n", platform::ApplicationTitle, error.c_str());
     return 1;
   }
-  if (tape) return ReplayGame(*tape, platform.get(), cli.Fast);
+  platform->SetStorage(&files);
+  if (tape) return ReplayGame(*tape, files, platform.get(), cli.Fast);
   if (!cli.RecordTape.empty()) return RecordGame(*platform, cli.RecordTape);
-  return PlayGame(*platform);
+  return PlayGame(*platform, [&pictures] { return pictures.get(); });
 }

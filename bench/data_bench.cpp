@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/UTarvik.h"
+#include "app/GameFiles.h"
 #include "data/LevelFile.h"
 #include "data/LevelSetUp.h"
 #include "platform/headless/Headless.h"

@@ -21,14 +21,7 @@ span=${SPAN:-10}
 hz=$(getconf CLK_TCK)
 export SDL_AUDIODRIVER=dummy
 
-work=$(mktemp -d)
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill -9 "$game_pid" 2>/dev/null
-  stop_xvfb
-  rm -rf "$work"
-}
-trap cleanup EXIT
+xvfb_session
 cp -r "$folder"/. "$work/"
 start_xvfb "${SCREEN:-1024x768x24}" || exit 1
 cd "$work"
@@ -43,18 +36,26 @@ snapshot() {
 }
 percent() { awk -v u="$1" -v hz="$hz" -v ms="$2" 'BEGIN{printf "%.1f", 100 * u / hz / (ms / 1000)}'; }
 
-# Starts the game and waits for its window; prints the milliseconds it took.
+# CPU time of the process so far, ended threads included, in milliseconds
+# (clock-tick steps).
+cpu_ms() { awk -v hz="$hz" '{sub(/.*\) /, ""); split($0, f, " "); printf "%d", (f[12] + f[13]) * 1000 / hz}' "/proc/$game_pid/stat"; }
+
+# Starts the game and waits for its window; sets shown_ms to the milliseconds
+# it took and shown_cpu_ms to the CPU time the game used meanwhile. Runs in
+# this shell, not a subshell, so that stop_game sees the process.
 launch() { launch_titled '^Tarvik v' "$game" "$@"; }
-# Starts a program and waits for a window whose title matches.
+# The same for any program and a window title.
 launch_titled() {
   local title=$1 start
   shift
+  shown_title=$title
   start=$(now_ms)
   "$@" >"$work/out.txt" 2>"$work/err.txt" </dev/null &
   game_pid=$!
   for _ in $(seq 1000); do
     if xdotool search --onlyvisible --name "$title" >/dev/null 2>&1; then
-      echo $(($(now_ms) - start))
+      shown_cpu_ms=$(cpu_ms)
+      shown_ms=$(($(now_ms) - start))
       return 0
     fi
     kill -0 "$game_pid" 2>/dev/null || break
@@ -63,10 +64,16 @@ launch_titled() {
   cat "$work/err.txt" >&2
   return 1
 }
+# Ends the program and waits until its window is gone, so that the next start
+# cannot find the old window.
 stop_game() {
   kill -9 "$game_pid" 2>/dev/null
   wait "$game_pid" 2>/dev/null
   game_pid=""
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --name "$shown_title" >/dev/null 2>&1 || break
+    sleep 0.05
+  done
 }
 
 # Per cent of one core over the span, for the process and each busy thread.
@@ -94,24 +101,26 @@ measure() {
 
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
 median() { printf '%s\n' "$@" | sort -n | sed -n 3p; }
-times=()
-bare_times=()
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN{printf "%.2f", a / b}'; }
+times=() cpu=() bare_times=() bare_cpu=()
 for _ in 1 2 3 4 5; do
   if [ -n "${BARE:-}" ]; then
-    bare_times+=("$(launch_titled '^Bare SDL window' "$(readlink -f "$BARE")")") || exit 1
+    launch_titled '^Bare SDL window' "$(readlink -f "$BARE")" || exit 1
+    bare_times+=("$shown_ms") bare_cpu+=("$shown_cpu_ms")
     stop_game
   fi
-  times+=("$(launch "$@")") || exit 1
+  launch "$@" || exit 1
+  times+=("$shown_ms") cpu+=("$shown_cpu_ms")
   stop_game
 done
-echo "exec to window shown:        $(median "${times[@]}") ms (runs: ${times[*]})"
+echo "exec to window shown:        $(median "${times[@]}") ms (runs: ${times[*]}), CPU $(median "${cpu[@]}") ms (${cpu[*]})"
 if [ -n "${BARE:-}" ]; then
-  echo "bare SDL window shown:       $(median "${bare_times[@]}") ms (runs: ${bare_times[*]})"
-  echo "game / bare:                 $(awk -v g="$(median "${times[@]}")" -v b="$(median "${bare_times[@]}")" 'BEGIN{printf "%.2f", g / b}')"
+  echo "bare SDL window shown:       $(median "${bare_times[@]}") ms (runs: ${bare_times[*]}), CPU $(median "${bare_cpu[@]}") ms (${bare_cpu[*]})"
+  echo "game / bare:                 $(ratio "$(median "${times[@]}")" "$(median "${bare_times[@]}")"), CPU $(ratio "$(median "${cpu[@]}")" "$(median "${bare_cpu[@]}")")"
 fi
 [ -n "${STARTUP_ONLY:-}" ] && exit 0
 
-launch "$@" >/dev/null || exit 1
+launch "$@" || exit 1
 measure "main menu, untouched"
 echo "resident memory:             $(awk '/VmRSS/{printf "%.0f MB", $2 / 1024}' "/proc/$game_pid/status")"
 # Enter on the menu's first item starts a game; the hero stands at his start.

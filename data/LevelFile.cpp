@@ -1,19 +1,9 @@
 #include "data/LevelFile.h"
 
-#include <cstdio>
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "app/UTarvik.h"
-#include "data/File.h"
 #include "data/LittleEndian.h"
 
 namespace {
 
-const char* const LevelFileName = "Levels.dat";
-const char* const CannotOpenMessage = "Файл не удается открыть... :(";
-constexpr int FileHeaderSize = 8;
 constexpr int LevelCountAt = 4;  // in the file header; the first value is not used
 constexpr int LevelHeaderSize = 12;
 constexpr int BonusCountAt = 4, EnemyCountAt = 8;  // in the level header
@@ -21,23 +11,6 @@ constexpr int BonusCountAt = 4, EnemyCountAt = 8;  // in the level header
 // Cell record layout.
 constexpr int TileAt = 0, EnemyKindAt = 1, DirectionAt = 5, PaceAt = 9, PickupAt = 13, LiftAt = 17,
               StartAt = 21;
-
-// A file that opens but cannot be read (a folder of that name) is one that
-// cannot be opened; a short read without an error is a damaged file.
-bool ReadFailed(std::FILE* file) { return std::ferror(file) != 0; }
-
-// A damaged file is refused like a missing one, with a message that says why.
-const char* const NoHeaderMessage = "Файл Levels.dat испорчен: в нём нет даже заголовка... :(";
-
-std::string BadCountMessage(std::int32_t count) {
-  return "Файл Levels.dat испорчен: число уровней " + std::to_string(count) + ", а должно быть от 1 до " +
-         std::to_string(MaxLevels) + "... :(";
-}
-
-std::string TooShortMessage(std::int32_t count) {
-  return "Файл Levels.dat испорчен: в нём не хватает данных для всех уровней (число уровней " +
-         std::to_string(count) + ")... :(";
-}
 
 // The direction is kept as walking left or right; the lift and start fields
 // are inverted in the file: 0 marks the lift and the start cell.
@@ -64,41 +37,27 @@ void ParseLevel(const unsigned char* record, StoredLevel& level, std::int32_t& b
 
 }  // namespace
 
-bool LoadLevels(TFGame& game) {
-  File file(std::fopen(LevelFileName, "rb"));
-  if (!file) {
-    game.Platform.ShowMessage(CannotOpenMessage);
-    return false;
+ParsedLevels ParseLevels(const std::string& bytes) {
+  ParsedLevels parsed;
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+  if (bytes.size() < std::size_t(LevelFileHeaderSize)) {
+    parsed.Problem = ParsedLevels::Fault::NoHeader;
+    return parsed;
   }
-
-  unsigned char header[FileHeaderSize];
-  if (std::fread(header, 1, FileHeaderSize, file.get()) != FileHeaderSize) {
-    game.Platform.ShowMessage(ReadFailed(file.get()) ? CannotOpenMessage : NoHeaderMessage);
-    return false;
+  parsed.Count = ReadLe32(data + LevelCountAt);
+  if (parsed.Count < 1 || parsed.Count > MaxLevels) {
+    parsed.Problem = ParsedLevels::Fault::BadCount;
+    return parsed;
   }
-  const std::int32_t count = ReadLe32(header + LevelCountAt);
-  if (count < 1 || count > MaxLevels) {
-    game.Platform.ShowMessage(BadCountMessage(count));
-    return false;
+  if (bytes.size() < LevelFileHeaderSize + std::size_t(parsed.Count) * LevelRecordSize) {
+    parsed.Problem = ParsedLevels::Fault::TooShort;
+    return parsed;
   }
-
-  // A level at a time: one big read each, parsed from memory.
-  std::vector<StoredLevel> store(count);
-  std::vector<std::int32_t> bonusCounts(count), enemyCounts(count);
-  std::vector<unsigned char> record(LevelRecordSize);
-  for (int k = 0; k < count; ++k) {
-    if (std::fread(record.data(), 1, LevelRecordSize, file.get()) != std::size_t(LevelRecordSize)) {
-      game.Platform.ShowMessage(ReadFailed(file.get()) ? CannotOpenMessage : TooShortMessage(count));
-      return false;
-    }
-    ParseLevel(record.data(), store[k], bonusCounts[k], enemyCounts[k]);
-  }
-
-  game.LevelStore = std::move(store);
-  game.LevelCount = count;
-  for (int k = 0; k < count; ++k) {
-    game.LevelBonusCounts[k] = bonusCounts[k];
-    game.LevelEnemyCounts[k] = enemyCounts[k];
-  }
-  return true;
+  parsed.Store.resize(parsed.Count);
+  parsed.BonusCounts.resize(parsed.Count);
+  parsed.EnemyCounts.resize(parsed.Count);
+  for (int k = 0; k < parsed.Count; ++k)
+    ParseLevel(data + LevelFileHeaderSize + std::size_t(k) * LevelRecordSize, parsed.Store[k],
+               parsed.BonusCounts[k], parsed.EnemyCounts[k]);
+  return parsed;
 }

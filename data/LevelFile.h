@@ -1,13 +1,19 @@
 #pragma once
 // The level file "Levels.dat": every level of the game, read once at start-up.
+#include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
-class TFGame;
+inline constexpr const char* LevelFileName = "Levels.dat";
 
 constexpr int GridSize = 90;       // a level is 90 x 90 cells
 constexpr int MaxLevels = 110;     // room in the store
 constexpr int CellRecordSize = 25; // bytes of one cell in the file
 constexpr int LevelRecordSize = 12 + GridSize * GridSize * CellRecordSize;
+constexpr int LevelFileHeaderSize = 8;
+// The most of the file the game ever reads: the header and a full store.
+constexpr std::size_t MaxLevelFileBytes = LevelFileHeaderSize + std::size_t(MaxLevels) * LevelRecordSize;
 
 struct LevelCell {
   char Tile = 0;
@@ -24,7 +30,20 @@ struct StoredLevel {
   LevelCell Cells[GridSize][GridSize];
 };
 
-// Fills the store from "Levels.dat" in the current directory. Shows the
-// message and returns false when the file cannot be opened or does not hold
-// the levels it announces.
-bool LoadLevels(TFGame& game);
+// The levels a file holds, or why it holds no game.
+struct ParsedLevels {
+  enum class Fault {
+    None,
+    NoHeader,  // not even the file header
+    BadCount,  // the announced count is not 1..MaxLevels
+    TooShort,  // fewer levels than announced
+  };
+  Fault Problem = Fault::None;
+  std::int32_t Count = 0;  // as the header announces it
+  std::vector<StoredLevel> Store;
+  std::vector<std::int32_t> BonusCounts, EnemyCounts;  // from each level's header
+};
+
+// Reads the levels out of the bytes of a level file; bytes after the last
+// announced level are not looked at.
+ParsedLevels ParseLevels(const std::string& bytes);

@@ -1,18 +1,26 @@
 #pragma once
 // The record file "Rec.dat": the best score, its holder and level.
+#include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
 
-class TFGame;
+inline constexpr const char* RecordFileName = "Rec.dat";
 
 constexpr int RecordNameBuffer = 20;  // bytes, the terminating zero included
+// No record file is anywhere near this long; a longer one is read as its beginning.
+constexpr std::size_t MaxRecordFileBytes = 1 << 20;
 
-// False (after the message) only when the file cannot be opened or read (a
-// folder of that name); a damaged file still loads the fields it holds.
-bool LoadRecord(TFGame& game);
-// Writes "Rec.dat.new" and renames it over "Rec.dat", so a failed save keeps
-// the old file; the failure is shown and the record stays in memory. When
-// "Rec.dat" is a link, the file it leads to is replaced the same way and the
-// link stays; the new file keeps the old one's permission bits.
-void SaveRecord(TFGame& game);
-// Ends a game: keeps a beaten record (and saves it), then goes to screen `mode`.
-void CheckRecord(TFGame& game, std::uint8_t mode);
+// The fields a record file holds; a field it does not hold stays empty.
+struct RecordFields {
+  std::optional<std::string> Name;  // Windows-1251
+  std::optional<std::int32_t> Level, Score;
+};
+
+// A damaged file never reaches past the name buffer: the name is what the
+// file holds of its N bytes, at most 19 and up to the first zero, and the
+// level and the score are read only where the file holds them whole.
+RecordFields ParseRecord(const std::string& bytes);
+// The bytes of a record file. The name (Windows-1251) is cut at its first zero
+// and to the 19 bytes the buffer holds.
+std::string RecordBytes(const std::string& name, std::int32_t level, std::int32_t score);

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "app/UTarvik.h"
+#include "app/GameFiles.h"
 #include "data/LevelFile.h"
 #include "data/LevelSetUp.h"
 #include "data/LittleEndian.h"

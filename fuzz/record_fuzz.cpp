@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "app/UTarvik.h"
+#include "app/GameFiles.h"
 #include "data/RecordFile.h"
 #include "fuzz/FuzzGame.h"
 #include "ui/Text.h"

@@ -41,7 +41,7 @@ void Replay(const platform::Tape& tape) {
   platform::SetSeedSource([seed = tape.Seed] { return seed; });
   try {
     // No pictures: nothing to draw, the rules run all the same.
-    RunGame(player, [&player](TFGame& game) { player.Checksum = [&game] { return GameChecksum(game); }; }, Pictures());
+    RunGame(player, Pictures(), [&player](TFGame& game) { player.Checksum = [&game] { return GameChecksum(game); }; });
   } catch (const platform::ReplayStopped&) {
     // The game left the tape: a damaged tape's usual end.
   }

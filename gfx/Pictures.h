@@ -1,6 +1,9 @@
 #pragma once
 // The fifteen pictures of the game window, plus the farewell picture of the
-// closing window. They are compiled into the program.
+// closing window. They are compiled into the program; those with words in
+// them come in one set per language.
+#include <string>
+
 #include "platform/Canvas.h"
 
 struct Pictures {
@@ -22,7 +25,13 @@ struct Pictures {
   platform::Canvas Farewell;   // 586 x 360: the closing window's picture
 };
 
-// The embedded pictures, decoded now.
+// The embedded pictures in the current language, decoded now.
 Pictures DecodePictures();
+// The embedded pictures with the words of `language` ("ru", "en"), decoded now.
+Pictures DecodePictures(const std::string& language);
 // The same, decoded once on first use and kept: for programs that make many games.
 const Pictures& EmbeddedPictures();
+// The embedded pictures with the words of `language` ("ru", "en").
+const Pictures& EmbeddedPictures(const std::string& language);
+// True when the program holds the pictures with words of `language`.
+bool HasPictures(const std::string& language);

@@ -3,16 +3,29 @@
 // follows from them and the size of the screen, and where the frame's pixels land.
 // The game works in logical pixels (its frame, its windows, the mouse); the
 // screen shows each of them as a Scale × Scale block.
+#include <functional>
+#include <string>
+
 #include "platform/Canvas.h"
 #include "platform/Platform.h"
 
 namespace platform {
+
+// Why the game window cannot open.
+enum class DisplayFault {
+  NoDisplay,   // neither DISPLAY nor WAYLAND_DISPLAY is set
+  CannotOpen,  // the video system refuses; the detail says why
+  NoServer,    // nothing answers at the display; the detail names it
+};
 
 struct DisplaySettings {
   enum class Scaling { Auto, Fixed, Fit };
   Scaling Scale = Scaling::Auto;
   int Factor = 1;       // with Fixed: the whole number asked for
   bool Window = false;  // a decorated, resizable window instead of the full screen
+  // How a fault is worded for the player: the game passes its own texts in
+  // the player's language. Unset, the backend says it in plain English.
+  std::function<std::string(DisplayFault, const std::string& detail)> DescribeFault;
 };
 
 // The scale of a `frame` shown in `output` pixels. Auto: the largest whole number

@@ -1,11 +1,13 @@
 #pragma once
 // Everything the game asks of the system: the game window, key state, the
-// message loop with its timer, modal windows, sound, message boxes and the shell.
+// message loop with its timer, modal windows, sound, message boxes, the shell
+// and the files.
 // SdlPlatform is the real one; HeadlessPlatform serves tests, tools and --verify.
 #include <string>
 #include <string_view>
 
 #include "platform/Canvas.h"
+#include "platform/Storage.h"
 #include "platform/Timer.h"
 
 namespace platform {
@@ -56,6 +58,10 @@ class Platform {
   // The one timer of the game; the loops deliver its ticks while it is enabled.
   void SetTimer(Timer* timer) { timer_ = timer; }
   Timer* GetTimer() const { return timer_; }
+  // The game's files. Until one is set, the current folder is a game folder.
+  void SetStorage(Storage* storage) { storage_ = storage; }
+  Storage& Files() const { return storage_ ? *storage_ : CurrentFolderStorage(); }
+
   // Runs until the game window closes.
   virtual void RunMessageLoop() = 0;
   // For a loop of its own that does not run RunMessageLoop (a replay):
@@ -79,6 +85,7 @@ class Platform {
 
  private:
   Timer* timer_ = nullptr;
+  Storage* storage_ = nullptr;
 };
 
 // The application title: the caption of message boxes and the window.

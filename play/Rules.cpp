@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "app/GameFiles.h"
 #include "app/UTarvik.h"
 #include "data/LevelSetUp.h"
-#include "data/RecordFile.h"
 #include "play/Enemies.h"
 #include "play/Player.h"
 #include "play/View.h"
@@ -157,4 +157,14 @@ void PlayTick(TFGame& game) {
   DrawHud(game);
   ExitTest(game);
   EnergyTest(game);
+}
+
+void CheckRecord(TFGame& game, std::uint8_t mode) {
+  if (game.Score > game.RecordScore) {
+    game.RecordScore = game.Score;
+    game.RecordName = game.PlayerName;
+    game.RecordLevel = game.CurrentLevel;
+    SaveRecord(game);
+  }
+  game.GameMode = mode;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The rules of a game in play: pickups, contact with creatures, the exit, energy,
 // and the order of one play tick.
+#include <cstdint>
+
 class TFGame;
 struct Enemy;
 
@@ -16,3 +18,5 @@ void ContactRule(TFGame& game, Enemy& enemy, int x, int y);
 void ExitTest(TFGame& game);
 void EnergyTest(TFGame& game);
 void PlayTick(TFGame& game);
+// Ends a game: keeps a beaten record (and saves it), then goes to screen `mode`.
+void CheckRecord(TFGame& game, std::uint8_t mode);

@@ -5,6 +5,7 @@
 
 #include "app/UTarvik.h"
 #include "gfx/TileAtlas.h"
+#include "lang/Language.h"
 #include "platform/Random.h"
 #include "play/Rules.h"
 
@@ -166,7 +167,7 @@ void DrawHud(TFGame& game) {
 
   target.SetBrushClear();  // texts without a background box
   target.TextOut(292, 541, After(" ", std::to_string(game.Score)));
-  target.TextOut(370, 40, After("Уровень: ", std::to_string(game.CurrentLevel + 1)));
+  target.TextOut(370, 40, lang::Format(lang::Msg::LevelSign, {{"level", std::to_string(game.CurrentLevel + 1)}}));
   target.TextOut(270, 511, After(" ", game.PlayerName));
 
   if (game.PopupVisible) {

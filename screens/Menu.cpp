@@ -4,6 +4,7 @@
 
 #include "app/UTarvik.h"
 #include "data/LevelSetUp.h"
+#include "lang/Language.h"
 #include "platform/Keys.h"
 #include "play/Rules.h"
 #include "screens/UEto.h"
@@ -87,15 +88,6 @@ bool MoveStar(TFGame& game, int step) {
   return true;
 }
 
-// Speed from the radio buttons; the name only when the menu showed the dialog.
-void ReadOptions(TFGame& game) {
-  const TFOpcii& options = *game.FOpcii;
-  if (options.RB_N.Checked) game.Speed = 0;
-  if (options.RB_B.Checked) game.Speed = 1;
-  if (options.RB_S.Checked) game.Speed = 2;
-  if (game.GameMode == ModeMenu) game.PlayerName = options.E_Name.Text;
-}
-
 // The timer stops for good here: no menu step runs behind the closing window.
 void LeaveProgram(TFGame& game) {
   game.Timer_Game.Enabled = false;
@@ -127,8 +119,9 @@ void HandleEnter(TFGame& game) {
 }
 
 std::string RecordLine(const TFGame& game) {
-  return "Самый шустрый Бобер: " + game.RecordName + "  Уровень: " +
-         std::to_string(LevelNumber(game.RecordLevel)) + "  Счет: " + std::to_string(game.RecordScore);
+  return lang::Format(lang::Msg::RecordLine, {{"name", game.RecordName},
+                                              {"level", std::to_string(LevelNumber(game.RecordLevel))},
+                                              {"score", std::to_string(game.RecordScore)}});
 }
 
 void DrawRecordLine(TFGame& game) {
@@ -151,6 +144,14 @@ void ShowGuarded(TFGame& game, Form& dialog) {
 }
 
 }  // namespace
+
+void ReadOptions(TFGame& game) {
+  const TFOpcii& options = *game.FOpcii;
+  if (options.RB_N.Checked) game.Speed = 0;
+  if (options.RB_B.Checked) game.Speed = 1;
+  if (options.RB_S.Checked) game.Speed = 2;
+  if (game.GameMode == ModeMenu) game.PlayerName = options.E_Name.Text;
+}
 
 void MenuTick(TFGame& game) {
   for (std::uint8_t& hover : game.ItemHover) hover = 0;

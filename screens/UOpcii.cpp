@@ -1,5 +1,7 @@
 #include "screens/UOpcii.h"
 
+#include "lang/Language.h"
+
 using namespace platform;
 
 namespace {
@@ -19,7 +21,7 @@ TFOpcii::TFOpcii() {
 
   Add(GBName);
   GBName.SetBounds(20, 8, 147, 61);
-  GBName.Caption = "ИМЯ";
+  GBName.Caption = lang::Tr(lang::Msg::OptionsName);
   GBName.ControlFont = groupFont;
   GBName.ControlColor = clGray;
 
@@ -32,19 +34,19 @@ TFOpcii::TFOpcii() {
 
   Add(GroupBox1);
   GroupBox1.SetBounds(20, 76, 147, 111);
-  GroupBox1.Caption = "СКОРОСТЬ";
+  GroupBox1.Caption = lang::Tr(lang::Msg::OptionsSpeed);
   GroupBox1.ControlFont = groupFont;
   GroupBox1.ControlColor = clGray;
 
   struct Choice {
     RadioButton& radio;
     int top;
-    const char* caption;
-  } choices[] = {{RB_N, 30, "нормальная"}, {RB_B, 56, "быстрая"}, {RB_S, 84, "сумасшедшая"}};
+    lang::Msg caption;
+  } choices[] = {{RB_N, 30, lang::Msg::SpeedNormal}, {RB_B, 56, lang::Msg::SpeedFast}, {RB_S, 84, lang::Msg::SpeedCrazy}};
   for (const Choice& choice : choices) {
     Add(choice.radio, &GroupBox1);
     choice.radio.SetBounds(12, choice.top, 125, 17);
-    choice.radio.Caption = choice.caption;
+    choice.radio.Caption = lang::Tr(choice.caption);
     choice.radio.ControlFont = radioFont;
     choice.radio.ControlColor = clGray;
   }
@@ -52,8 +54,13 @@ TFOpcii::TFOpcii() {
 
   Add(Button1);
   Button1.SetBounds(56, 196, 75, 25);
-  Button1.Caption = "Готово";
+  Button1.Caption = lang::Tr(lang::Msg::OptionsDone);
   Button1.OnClick = [this] { Button1Click(); };
 }
 
 void TFOpcii::Button1Click() { ModalResult = mrOk; }
+
+void TFOpcii::Shown() {
+  ActiveControl = nullptr;
+  Form::Shown();
+}

@@ -42,6 +42,8 @@ class SdlPlatform : public Platform {
         loop_([] { return (long long)SDL_GetTicks64(); }, [this](int ms) { return WaitAndDispatch(ms); }) {}
   ~SdlPlatform() override;
   bool Init(std::string* error);
+  // The fault in the words the settings give, or in plain English.
+  std::string Describe(DisplayFault fault, const std::string& detail) const;
 
   Size ScreenSize() override;
   void OpenGameWindow(GameWindowEvents& events, const Rect& gameBox) override;
@@ -93,13 +95,31 @@ class SdlPlatform : public Platform {
   std::unique_ptr<Gamepads> pads_;
 };
 
+namespace {
+
+std::string PlainEnglish(DisplayFault fault, const std::string& detail) {
+  switch (fault) {
+    case DisplayFault::NoDisplay:
+      return "no display to open the game window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+    case DisplayFault::CannotOpen: return "cannot open the display: " + detail;
+    case DisplayFault::NoServer: return "cannot open the display (" + detail + "): no X11 or Wayland server answers";
+  }
+  return detail;
+}
+
+}  // namespace
+
+std::string SdlPlatform::Describe(DisplayFault fault, const std::string& detail) const {
+  return settings_.DescribeFault ? settings_.DescribeFault(fault, detail) : PlainEnglish(fault, detail);
+}
+
 bool SdlPlatform::Init(std::string* error) {
   if (!HasDisplay()) {
-    *error = "no display to open the game window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+    *error = Describe(DisplayFault::NoDisplay, "");
     return false;
   }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    *error = std::string("cannot open the display: ") + SDL_GetError();
+    *error = Describe(DisplayFault::CannotOpen, SDL_GetError());
     return false;
   }
   // Left to choose, SDL falls back to drivers that show nothing (offscreen) when
@@ -107,8 +127,7 @@ bool SdlPlatform::Init(std::string* error) {
   const std::string driver = SDL_GetCurrentVideoDriver();
   const char* asked = std::getenv("SDL_VIDEODRIVER");
   if (!(asked && *asked) && driver != "x11" && driver != "wayland") {
-    *error = "cannot open the display (" + std::string(std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "") +
-             "): no X11 or Wayland server answers";
+    *error = Describe(DisplayFault::NoServer, std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "");
     return false;
   }
   // Where the renderer would be software, our own blit into the window's
@@ -422,7 +441,7 @@ void SdlPlatform::ShowModal(Form& form) {
 void SdlPlatform::PlaySound(const SoundCue& cue, bool sync) {
   // While a synchronous sound plays the game stands still, but the system's
   // events keep coming in, so the key state is current when it ends.
-  sound_->Play(cue, sync, [] { SDL_PumpEvents(); });
+  sound_->Play(cue, sync, [] { SDL_PumpEvents(); }, Files());
 }
 
 void SdlPlatform::ShowMessage(const std::string& text) {

@@ -14,6 +14,8 @@ constexpr Uint16 BufferFrames = 1024;
 constexpr int PollMs = 2;             // how often a synchronous sound looks at its end
 constexpr Uint64 SyncSlackMs = 1000;  // a stuck device never holds the game longer than this
 constexpr const char* SoundFolder = "Sound/";
+// The cues are short; a file larger than this is not one of them.
+constexpr std::size_t MaxWavBytes = 16 << 20;
 
 // The audio libraries tell stderr about every device they try and miss; a game
 // without sound is no error, so they keep quiet while the device is opened.
@@ -82,13 +84,15 @@ SdlSound::~SdlSound() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-const SdlSound::Sound* SdlSound::Load(const SoundCue& cue) {
+const SdlSound::Sound* SdlSound::Load(const SoundCue& cue, Storage& files) {
   if (auto it = sounds_.find(cue.Id); it != sounds_.end()) return &it->second;
   const std::string file(cue.File);
+  const std::optional<std::string> bytes = files.ReadData(SoundFolder + file, MaxWavBytes);
+  if (!bytes) return nullptr;
   SDL_AudioSpec wav{};
   Uint8* data = nullptr;
   Uint32 size = 0;
-  if (!SDL_LoadWAV((SoundFolder + file).c_str(), &wav, &data, &size)) return nullptr;
+  if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1, &wav, &data, &size)) return nullptr;
   Sound sound{file, {}, size * 1000ull / std::max<Uint64>(BytesPerSecond(wav), 1)};
   if (device_ != 0) sound.Samples = Converted(wav, data, size, spec_);
   SDL_FreeWAV(data);
@@ -96,24 +100,23 @@ const SdlSound::Sound* SdlSound::Load(const SoundCue& cue) {
   return &sounds_.emplace(cue.Id, std::move(sound)).first->second;
 }
 
-void SdlSound::Play(const SoundCue& cue, bool sync, const std::function<void()>& pump) {
+void SdlSound::Play(const SoundCue& cue, bool sync, const std::function<void()>& pump, Storage& files) {
   if (device_ != 0) SDL_ClearQueuedAudio(device_);
   current_.clear();
-  const Sound* sound = Load(cue);
+  const Sound* sound = Load(cue, files);
   if (!sound) return;
-  if (device_ != 0) {
-    if (SDL_QueueAudio(device_, sound->Samples.data(), Uint32(sound->Samples.size())) != 0) return;
-    current_ = sound->File;
-  }
-  if (sync) Wait(*sound, pump);
+  const bool heard =
+      device_ != 0 && SDL_QueueAudio(device_, sound->Samples.data(), Uint32(sound->Samples.size())) == 0;
+  if (heard) current_ = sound->File;
+  if (sync) Wait(*sound, heard, pump);
 }
 
-// Until the sound has ended; without a device, for as long as it would have lasted.
-void SdlSound::Wait(const Sound& sound, const std::function<void()>& pump) const {
+// Until the sound has ended; when it cannot be heard, for as long as it would have lasted.
+void SdlSound::Wait(const Sound& sound, bool heard, const std::function<void()>& pump) const {
   const Uint64 start = SDL_GetTicks64();
   const auto playing = [&] {
     const Uint64 elapsed = SDL_GetTicks64() - start;
-    if (device_ == 0) return elapsed < sound.LengthMs;
+    if (!heard) return elapsed < sound.LengthMs;
     return SDL_GetQueuedAudioSize(device_) > 0 && elapsed < sound.LengthMs + SyncSlackMs;
   };
   while (playing()) {

@@ -22,11 +22,12 @@ class SdlSound {
   SdlSound& operator=(const SdlSound&) = delete;
 
   bool HasDevice() const { return device_ != 0; }
-  // Stops the sound playing and starts `cue`, read from "Sound/" in the
-  // current directory the first time. A synchronous call returns when the
+  // Stops the sound playing and starts `cue`, read from "Sound/" among the
+  // data files the first time. A synchronous call returns when the
   // sound has ended, calling `pump` meanwhile. A file that cannot be read
   // plays nothing and returns at once; it is looked for again next time.
-  void Play(const SoundCue& cue, bool sync, const std::function<void()>& pump = {});
+  void Play(const SoundCue& cue, bool sync, const std::function<void()>& pump = {},
+            Storage& files = CurrentFolderStorage());
   // The file of the cue heard now; empty when silent.
   std::string Playing() const;
 
@@ -36,8 +37,8 @@ class SdlSound {
     std::vector<std::uint8_t> Samples;  // in the device's format; none without a device
     std::uint64_t LengthMs = 0;
   };
-  const Sound* Load(const SoundCue& cue);
-  void Wait(const Sound& sound, const std::function<void()>& pump) const;
+  const Sound* Load(const SoundCue& cue, Storage& files);
+  void Wait(const Sound& sound, bool heard, const std::function<void()>& pump) const;
 
   SDL_AudioDeviceID device_ = 0;
   SDL_AudioSpec spec_{};  // the device's format

@@ -1,5 +1,5 @@
 #pragma once
-// A message for the player from outside the game window (the launcher's faults).
+// A message for the player before the game window exists (the player's folder cannot be used).
 #include <string>
 
 namespace platform {

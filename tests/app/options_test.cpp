@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/Options.h"
+#include "lang/Language.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -49,6 +50,9 @@ TEST(Options, ReadsEveryOption) {
   p = Parse({"--verify", "game.tape"});
   ASSERT_TRUE(p.Ok);
   EXPECT_EQ(p.Result.VerifyTape, "game.tape");
+  p = Parse({"--lang", "en"});
+  ASSERT_TRUE(p.Ok) << p.Error;
+  EXPECT_EQ(p.Result.Language, "en");
   EXPECT_TRUE(Parse({"--help"}).Result.Help);
   EXPECT_TRUE(Parse({"--version"}).Result.Version);
 }
@@ -58,7 +62,7 @@ TEST(Options, RefusesWhatItDoesNotUnderstand) {
       {"--bogus"},        {"fullscreen"},          {"--scale"},           {"--scale", "0"},
       {"--scale", "-2"},  {"--scale", "2x"},       {"--scale", "99999"},  {"--scale", ""},
       {"--record"},       {"--replay", ""},        {"--fast"},            {"--record", "a", "--verify", "b"},
-      {"--replay", "a", "--verify", "b"},
+      {"--replay", "a", "--verify", "b"}, {"--lang"},         {"--lang", "xx"},      {"--lang", "RU"},
   };
   for (const auto& args : wrong) {
     Parsed p = Parse(args);
@@ -73,5 +77,22 @@ TEST(Options, VersionAndTitleShareOneSource) {
   EXPECT_EQ(VersionText(), std::string("Tarvik ") + TARVIK_VERSION);
   EXPECT_EQ(std::string(platform::ApplicationTitle), std::string("Tarvik v") + TARVIK_VERSION);
   EXPECT_EQ(std::string(platform::ApplicationTitle), "Tarvik v1.1");
-  EXPECT_EQ(UsageLine().rfind("usage: tarvik", 0), 0u);
+}
+
+// The usage and the errors speak the current language.
+TEST(Options, UsageAndErrorsInEachLanguage) {
+  struct Case {
+    const char* language;
+    const char* usage;
+    const char* unknown;
+  } cases[] = {{"ru", "использование: tarvik", "неизвестный ключ «--bogus»"},
+               {"en", "usage: tarvik", "unknown option '--bogus'"}};
+  for (const Case& c : cases) {
+    lang::Scoped language(c.language);
+    EXPECT_EQ(UsageLine().rfind(c.usage, 0), 0u) << UsageLine();
+    EXPECT_NE(UsageLine().find("[--lang ru|en"), std::string::npos) << UsageLine();
+    EXPECT_EQ(HelpText().rfind(UsageLine() + "\n", 0), 0u);
+    EXPECT_NE(HelpText().find("--lang ru|en"), std::string::npos);
+    EXPECT_EQ(Parse({"--bogus"}).Error, c.unknown);
+  }
 }

@@ -2,15 +2,16 @@
 // ticks, checksums, dialog results and Rec.dat, and a desync named by its tick.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <optional>
 #include <set>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "app/RunGame.h"
 #include "app/TapeSession.h"
+#include "lang/Language.h"
 #include "platform/Keys.h"
 #include "platform/Random.h"
 #include "tape/TapePlatforms.h"
@@ -157,6 +158,7 @@ class TapeRun : public ::testing::Test {
   }
 
   ScratchDir dir;
+  lang::Scoped english{"en"};  // the reports are read in English below
   int recordedTicks = 0;
   std::uint32_t replayedTicks = 0;
 };
@@ -197,10 +199,10 @@ TEST_F(TapeRun, ReplayLeavesThePlayersRecordAloneAndComparesItsOwn) {
 
   dir.Write("Rec.dat", StartRecord);
   testing::internal::CaptureStdout();
-  EXPECT_EQ(ReplayGame(tape, nullptr, true), 0);
+  EXPECT_EQ(ReplayGame(tape, platform::CurrentFolderStorage(), nullptr, true), 0);
   const std::string report = testing::internal::GetCapturedStdout();
   EXPECT_EQ(dir.Read("Rec.dat"), StartRecord);
-  EXPECT_FALSE(dir.Exists("Rec.dat.new"));
+  EXPECT_EQ(dir.Names(), (std::vector<std::string>{"Levels.dat", "Rec.dat"}));
   EXPECT_NE(report.find("levels reached: 1 of 1, and the ending"), std::string::npos) << report;
   EXPECT_NE(report.find("record written: yes (Бобрик, level 1"), std::string::npos) << report;
 
@@ -208,14 +210,14 @@ TEST_F(TapeRun, ReplayLeavesThePlayersRecordAloneAndComparesItsOwn) {
   tape.RecordAfter = StartRecord;
   testing::internal::CaptureStdout();
   testing::internal::CaptureStderr();
-  EXPECT_EQ(ReplayGame(tape, nullptr, true), ExitReplayFailed);
+  EXPECT_EQ(ReplayGame(tape, platform::CurrentFolderStorage(), nullptr, true), ExitReplayFailed);
   testing::internal::GetCapturedStdout();
   EXPECT_NE(testing::internal::GetCapturedStderr().find("Rec.dat after the replay differs"), std::string::npos);
 
   // Other levels than the tape's are refused before anything runs.
   dir.Write("Levels.dat", LevelFile({Corridor(), Corridor()}));
   testing::internal::CaptureStderr();
-  EXPECT_EQ(ReplayGame(tape, nullptr, true), ExitBadTape);
+  EXPECT_EQ(ReplayGame(tape, platform::CurrentFolderStorage(), nullptr, true), ExitBadTape);
   EXPECT_NE(testing::internal::GetCapturedStderr().find("another Levels.dat"), std::string::npos);
 }
 
@@ -225,7 +227,7 @@ TEST_F(TapeRun, RecordGameWritesATapeFileThatReplaysToItsEnd) {
   testing::internal::CaptureStdout();
   ASSERT_EQ(RecordGame(screen, "game.tape"), 0);
   EXPECT_NE(testing::internal::GetCapturedStdout().find("tape written: game.tape"), std::string::npos);
-  EXPECT_FALSE(dir.Exists("game.tape.new"));
+  EXPECT_EQ(dir.Names(), (std::vector<std::string>{"Levels.dat", "Rec.dat", "game.tape"}));
   const std::string recordAfter = dir.Read("Rec.dat");
   ASSERT_NE(recordAfter, StartRecord);
 
@@ -240,7 +242,7 @@ TEST_F(TapeRun, RecordGameWritesATapeFileThatReplaysToItsEnd) {
 
   dir.Write("Rec.dat", StartRecord);
   testing::internal::CaptureStdout();
-  EXPECT_EQ(ReplayGame(*tape, nullptr, true), 0);
+  EXPECT_EQ(ReplayGame(*tape, platform::CurrentFolderStorage(), nullptr, true), 0);
   const std::string report = testing::internal::GetCapturedStdout();
   EXPECT_NE(report.find("ticks: " + std::to_string(tape->TickCount) + " of "), std::string::npos) << report;
   EXPECT_EQ(dir.Read("Rec.dat"), StartRecord);
@@ -378,40 +380,9 @@ TEST_F(TapeRun, ATapeWithoutTicksReportsTheRecordAsTheFilesHadIt) {
   ASSERT_EQ(tape->TickCount, 0u);
 
   testing::internal::CaptureStdout();
-  EXPECT_EQ(ReplayGame(*tape, nullptr, true), 0);
+  EXPECT_EQ(ReplayGame(*tape, platform::CurrentFolderStorage(), nullptr, true), 0);
   const std::string report = testing::internal::GetCapturedStdout();
   EXPECT_NE(report.find("record written: no (Qen, level 1, score 10)"), std::string::npos) << report;
-}
-
-// The scratch folder of a replay goes, also when setting it up fails.
-TEST_F(TapeRun, TheReplaysScratchFolderGoesWhenItsSetUpFails) {
-  const std::filesystem::path temp = dir.Path() / "temp";
-  std::filesystem::create_directory(temp);
-  const char* const oldTemp = std::getenv("TMPDIR");
-  const std::string keptTemp = oldTemp ? oldTemp : "";
-  setenv("TMPDIR", temp.c_str(), 1);
-  // A Levels.dat that reads as empty but cannot be copied: a folder.
-  std::filesystem::remove(dir.Path() / "Levels.dat");
-  std::filesystem::create_directory(dir.Path() / "Levels.dat");
-  Tape tape;
-  tape.Levels = Tape::Stamp{0, Crc32(std::string())};
-  tape.RecordBefore = StartRecord;
-  tape.RecordAfter = StartRecord;
-
-  testing::internal::CaptureStdout();
-  testing::internal::CaptureStderr();
-  const int status = ReplayGame(tape, nullptr, true);
-  testing::internal::GetCapturedStdout();
-  const std::string errors = testing::internal::GetCapturedStderr();
-  if (oldTemp)
-    setenv("TMPDIR", keptTemp.c_str(), 1);
-  else
-    unsetenv("TMPDIR");
-
-  EXPECT_EQ(status, ExitReplayFailed);
-  EXPECT_NE(errors.find("the replay failed"), std::string::npos) << errors;
-  EXPECT_TRUE(std::filesystem::is_empty(temp)) << "left behind: " << std::filesystem::directory_iterator(temp)->path();
-  EXPECT_EQ(std::filesystem::current_path(), dir.Path());
 }
 
 // The player's game: an error that ends it is shown, and the program's exit
@@ -425,11 +396,16 @@ TEST(PlayGame, AnErrorThatEndsTheGameIsShownAndGivesStatusOne) {
   ScratchDir dir;
   WriteGameFiles(dir, {Corridor()}, StartRecord);
   NoWindow failing;
-  EXPECT_EQ(PlayGame(failing), 1);
+  EXPECT_EQ(PlayGame(failing, [] { return Pictures(); }), 1);
   EXPECT_EQ(failing.Messages, std::vector<std::string>{"cannot open the game window: no screen"});
+
+  HeadlessPlatform noPictures;
+  EXPECT_EQ(PlayGame(noPictures, []() -> Pictures { throw std::runtime_error("picture ImMenu: cut short"); }), 1);
+  EXPECT_EQ(noPictures.Messages, std::vector<std::string>{"picture ImMenu: cut short"});
+  EXPECT_FALSE(noPictures.GameWindowOpen);
 
   HeadlessPlatform fine;
   fine.Keys = {VK_ESCAPE};  // leave from the menu at the first tick
-  EXPECT_EQ(PlayGame(fine), 0);
+  EXPECT_EQ(PlayGame(fine, [] { return Pictures(); }), 0);
   EXPECT_TRUE(fine.Messages.empty());
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameFiles.h"
 #include "data/LevelFile.h"
 #include "tests/support/LevelBuilder.h"
 #include "tests/support/TestGame.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameFiles.h"
 #include "data/LevelSetUp.h"
 #include "gfx/Animation.h"
 #include "play/Enemies.h"

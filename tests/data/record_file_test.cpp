@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "app/GameFiles.h"
 #include "data/RecordFile.h"
+#include "play/Rules.h"
+#include "platform/FileStorage.h"
 #include "platform/Keys.h"
 #include "ui/Text.h"
 #include "tests/support/LevelBuilder.h"
@@ -67,7 +70,7 @@ TEST_F(RecordFileTest, TheStartNameMakesASixteenByteFile) {
   SaveRecord(*t);
   const std::string expected = std::string("\x04\0\0\0Qen\0\x03\0\0\0\xFE\xFF\xFF\xFF", 16);
   EXPECT_EQ(dir.Read("Rec.dat"), expected);
-  EXPECT_FALSE(dir.Exists("Rec.dat.new"));
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"Rec.dat"});
 }
 
 // The file keeps Windows-1251: one byte a letter.
@@ -191,9 +194,13 @@ TEST_F(RecordFileTest, AFailedSaveKeepsTheOldFile) {
     void (*Break)(const std::filesystem::path& dir);
   } cases[] = {
       {"new file cannot be created",
-       [](const std::filesystem::path& d) { std::filesystem::create_directory(d / "Rec.dat.new"); }},
+       [](const std::filesystem::path& d) {
+         std::filesystem::create_directory(platform::TemporaryPathFor(d / "Rec.dat"));
+       }},
       {"disk full",
-       [](const std::filesystem::path& d) { std::filesystem::create_symlink("/dev/full", d / "Rec.dat.new"); }},
+       [](const std::filesystem::path& d) {
+         std::filesystem::create_symlink("/dev/full", platform::TemporaryPathFor(d / "Rec.dat"));
+       }},
       {"old file cannot be replaced",
        [](const std::filesystem::path& d) {
          std::filesystem::remove(d / "Rec.dat");
@@ -224,12 +231,12 @@ TEST_F(RecordFileTest, AFailedSaveKeepsTheOldFile) {
 }
 
 TEST_F(RecordFileTest, ASaveReplacesALeftoverNewFile) {
-  dir.Write("Rec.dat.new", "half a record from a crash");
+  dir.Write(platform::TemporaryPathFor("Rec.dat").string(), "half a record from a crash");
   t->RecordName = "Qen";
   t->RecordScore = 40;
   SaveRecord(*t);
   EXPECT_EQ(dir.Read("Rec.dat"), RecordFile("Qen", 0, 40));
-  EXPECT_FALSE(dir.Exists("Rec.dat.new"));
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"Rec.dat"});
   EXPECT_TRUE(t.Platform.Messages.empty());
 }
 
@@ -320,8 +327,8 @@ TEST_F(RecordFileTest, ASaveThroughALinkReplacesItsTargetAndKeepsTheLink) {
     EXPECT_EQ(fs::read_symlink(caseDir.Path() / "Rec.dat"), link);
     EXPECT_EQ(caseDir.Read(c.Target.string()), RecordFile("Ann", 2, 150));
     EXPECT_EQ(fs::status(caseDir.Path() / c.Target).permissions(), fs::perms(0640));
-    EXPECT_FALSE(fs::exists(caseDir.Path() / "Rec.dat.new"));
-    EXPECT_FALSE(fs::exists(caseDir.Path() / (c.Target.string() + ".new")));
+    EXPECT_FALSE(fs::exists(platform::TemporaryPathFor(caseDir.Path() / "Rec.dat")));
+    EXPECT_FALSE(fs::exists(platform::TemporaryPathFor(caseDir.Path() / c.Target)));
   }
 }
 

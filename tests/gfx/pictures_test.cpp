@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "gfx/Pictures.h"
+#include "lang/Catalogue.h"
+#include "lang/Language.h"
 #include "tests/support/SyntheticSheet.h"
 
 using platform::Canvas;
@@ -70,12 +74,35 @@ Breaks ConventionBreaks(const MaskedRegion& r) {
 
 }  // namespace
 
-TEST(Pictures, EveryPictureHasItsSize) {
-  const Pictures& p = EmbeddedPictures();
-  for (const Picture& picture : AllPictures) {
-    EXPECT_EQ((p.*picture.Holder).Width(), picture.Width) << picture.Name;
-    EXPECT_EQ((p.*picture.Holder).Height(), picture.Height) << picture.Name;
+// Every language with a catalogue has its pictures, each of its size; the
+// pictures without words are the same in every language, those with words differ.
+TEST(Pictures, EveryPictureHasItsSizeInEveryLanguage) {
+  const Pictures& reference = EmbeddedPictures(lang::Catalogues[0].Code);
+  const std::vector<std::string> worded = {"ImMenu", "ImButtons", "Im_End", "Im_Text", "Farewell"};
+  for (int c = 0; c < lang::CatalogueCount; ++c) {
+    const std::string code = lang::Catalogues[c].Code;
+    ASSERT_TRUE(HasPictures(code)) << code;
+    const Pictures& p = EmbeddedPictures(code);
+    for (const Picture& picture : AllPictures) {
+      const Canvas& mine = p.*picture.Holder;
+      EXPECT_EQ(mine.Width(), picture.Width) << code << " " << picture.Name;
+      EXPECT_EQ(mine.Height(), picture.Height) << code << " " << picture.Name;
+      const bool same = std::equal(mine.Pixels(), mine.Pixels() + mine.Width() * mine.Height(),
+                                   (reference.*picture.Holder).Pixels());
+      const bool hasWords = std::find(worded.begin(), worded.end(), picture.Name) != worded.end();
+      EXPECT_EQ(same, c == 0 || !hasWords) << code << " " << picture.Name;
+    }
   }
+  EXPECT_FALSE(HasPictures("xx"));
+  EXPECT_FALSE(HasPictures(""));
+  EXPECT_THROW(EmbeddedPictures("xx"), std::runtime_error);
+}
+
+TEST(Pictures, TheCurrentLanguagesSet) {
+  lang::Scoped english("en");
+  EXPECT_EQ(&EmbeddedPictures(), &EmbeddedPictures("en"));
+  lang::Scoped russian("ru");
+  EXPECT_EQ(&EmbeddedPictures(), &EmbeddedPictures("ru"));
 }
 
 // Masked drawing relies on it: a mask is only black and white, and the image

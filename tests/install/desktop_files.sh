@@ -33,22 +33,34 @@ for size in 16 32 48 64 128 256; do
   got=$(/usr/bin/python3 -c 'import sys; from PIL import Image; im = Image.open(sys.argv[1]); print("%dx%d %s" % (im.size + (im.format,)))' "$png" 2>&1)
   [ "$got" = "${size}x${size} PNG" ] || bad "icon $png: $got"
 done
-echo "ok   icons 16 to 256 px named $icon"
+svg=$share/icons/hicolor/scalable/apps/$icon.svg
+/usr/bin/python3 -c 'import sys, xml.etree.ElementTree as ET; assert ET.parse(sys.argv[1]).getroot().tag.endswith("svg")' "$svg" \
+  || bad "no scalable icon $svg"
+echo "ok   icons 16 to 256 px and scalable, named $icon"
 
-# The launcher makes a game folder even for --version: keep it out of the real home.
+# --version writes nothing; a scratch home keeps the real one safe all the same.
 version=$(HOME=$work XDG_DATA_HOME=$work "$prefix/bin/tarvik" --version 2>/dev/null | sed -n 's/^Tarvik //p')
 [ -n "$version" ] && grep -q "<release version=\"$version\"" "$metainfo" || bad "the metadata's release is not the program's version '$version'"
 echo "ok   version $version in the metadata"
 
-man_page=$share/man/man6/tarvik.6.gz
-warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$man_page" 2>&1 >"$work/man.txt")
-[ -z "$warnings" ] || bad "the manual page: $warnings"
-for section in OPTIONS KEYS FILES; do
-  grep -q "^$section" "$work/man.txt" || bad "the manual page lacks $section"
-done
-grep -q -- "--scale" "$work/man.txt" && grep -q "Rec.dat" "$work/man.txt" || bad "the manual page lacks the options or the files"
-echo "ok   manual page renders: $(wc -l <"$work/man.txt") lines"
-for doc in LICENSE README.md copyright; do
+# The manual page in English and in Russian: each renders without a warning
+# and has its sections, the options (--lang too) and the files.
+check_man() {  # check_man PAGE SECTION...
+  local page=$1
+  shift
+  local warnings
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >"$work/man.txt")
+  [ -z "$warnings" ] || bad "the manual page $page: $warnings"
+  for section in "$@"; do
+    grep -q "^$section" "$work/man.txt" || bad "the manual page $page lacks $section"
+  done
+  grep -q -- "--scale" "$work/man.txt" && grep -q -- "--lang" "$work/man.txt" && grep -q "Rec.dat" "$work/man.txt" ||
+    bad "the manual page $page lacks the options or the files"
+  echo "ok   manual page $page renders: $(wc -l <"$work/man.txt") lines"
+}
+check_man "$share/man/man6/tarvik.6.gz" OPTIONS KEYS FILES ENVIRONMENT
+check_man "$share/man/ru/man6/tarvik.6.gz" КЛЮЧИ КЛАВИШИ ФАЙЛЫ ОКРУЖЕНИЕ
+for doc in LICENSE README.md README.ru.md copyright; do
   [ -f "$share/doc/tarvik/$doc" ] || bad "no $doc in share/doc/tarvik"
 done
 exit $fail

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The installed game as a player meets it: installed into a fresh prefix and
-# started by its launcher from an unrelated folder under a private Xvfb, with
-# HOME and XDG_DATA_HOME in a temporary folder.
+# started from an unrelated folder under a private Xvfb, with HOME and
+# XDG_DATA_HOME in a temporary folder. It reads the installed data where it
+# lies and keeps only Rec.dat in the player's folder.
 #   installed_game.sh CMAKE BUILD-DIR LEVELC LEVEL-SOURCE
 # LEVEL-SOURCE is a one-level game whose record is easy to beat: it stands in
 # for an upgrade's new Levels.dat.
@@ -13,20 +14,7 @@ level=$4
 here=$(dirname "$(readlink -f "$0")")
 . "$here/../xvfb/xvfb.sh"
 
-work=$(mktemp -d)
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill -9 "$game_pid" 2>/dev/null
-  stop_xvfb
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*"
-  echo "--- stderr:"
-  cat "$work/err.txt" 2>/dev/null
-  exit 1
-}
+xvfb_session
 step() { echo "ok   $*"; }
 
 prefix=$work/prefix
@@ -38,9 +26,10 @@ mkdir -p "$HOME" "$work/elsewhere"
 cd "$work/elsewhere"
 start_xvfb 1024x768x24 || exit 1
 
-# Starts the launcher in the background; waits for the game window.
+# Starts the game in the background (with these settings of the environment);
+# waits for the game window.
 start_game() {
-  "$prefix/bin/tarvik" "$@" >"$work/out.txt" 2>"$work/err.txt" </dev/null &
+  env "$@" "$prefix/bin/tarvik" >"$work/out.txt" 2>"$work/err.txt" </dev/null &
   game_pid=$!
   for _ in $(seq 50); do
     kill -0 "$game_pid" 2>/dev/null || fail "the game ended at start-up"
@@ -70,30 +59,38 @@ PY
 nothing_else_written() {
   [ -z "$(ls -A "$work/elsewhere")" ] || fail "files in the folder it was started from: $(ls -A "$work/elsewhere")"
   [ -z "$(ls -A "$HOME")" ] || fail "files in HOME: $(ls -A "$HOME")"
+  [ "$(ls -A "$player")" = Rec.dat ] || fail "the player's folder holds: $(ls -A "$player")"
   local records
   records=$(find "$work" -name Rec.dat | sort | tr '\n' ' ')
   [ "$records" = "$player/Rec.dat $shipped/Rec.dat " ] || fail "Rec.dat files: $records"
 }
 
-# First start: the folder is made and filled from the installation.
+# --help and --version read and write nothing.
+for option in --help --version; do
+  "$prefix/bin/tarvik" $option >"$work/out.txt" 2>"$work/err.txt" || fail "tarvik $option"
+  written=$(find "$HOME" "$work/elsewhere" -mindepth 1; [ -e "$XDG_DATA_HOME" ] && echo "$XDG_DATA_HOME")
+  [ -z "$written" ] || fail "tarvik $option wrote $written"
+done
+grep -q "^Tarvik " "$work/out.txt" || fail "--version printed: $(cat "$work/out.txt")"
+step "--help and --version made no folder: $(cat "$work/out.txt")"
+
+# First start: the folder is made and given the starting record, nothing else.
 start_game
-step "game window opened by the installed launcher"
-same "$player/Levels.dat" "$shipped/Levels.dat" || fail "the player's Levels.dat is not the installed one"
+step "game window opened by the installed game"
 same "$player/Rec.dat" "$shipped/Rec.dat" || fail "the player's Rec.dat is not the starting record"
-diff -r "$shipped/Sound" "$player/Sound" >/dev/null || fail "the player's Sound/ differs from the installed one"
 stop_game
 nothing_else_written
-step "player's folder holds Levels.dat, Rec.dat and Sound/: $(ls "$player" | tr '\n' ' ')"
+step "player's folder holds only the starting Rec.dat"
 
-# An upgrade brings new levels (one short level here) and a lost sound back;
-# the player's record stays until it is beaten.
+# An upgrade brings new levels (one short level here) and another starting
+# record; the player's record stays until it is beaten.
 cp "$shipped/Rec.dat" "$work/start_record"
 "$levelc" -o "$shipped/Levels.dat" "$level" || fail "cannot compile $level"
-rm "$player/Sound/step.wav"
+/usr/bin/python3 -c 'import struct, sys; sys.stdout.buffer.write(struct.pack("<i", 4) + b"Neu\0" + struct.pack("<2i", 0, 5))' \
+  >"$shipped/Rec.dat"
 start_game
-same "$player/Levels.dat" "$shipped/Levels.dat" || fail "the upgrade's Levels.dat did not replace the player's"
-[ -f "$player/Sound/step.wav" ] || fail "a missing sound was not copied again"
-step "upgrade: the new Levels.dat replaced the player's, Sound/ made whole"
+same "$player/Rec.dat" "$work/start_record" || fail "the upgrade replaced the player's record"
+step "upgrade: the player's record kept"
 
 # A game that beats the record: a click on "new game", two steps right.
 ox=112
@@ -120,33 +117,66 @@ done
 read -r name lvl score <<<"$(record "$player/Rec.dat")"
 [ "$score" -gt 10 ] || fail "the record holds $name $lvl $score"
 stop_game
-same "$shipped/Rec.dat" "$work/start_record" || fail "the installed Rec.dat changed"
 nothing_else_written
-step "record beaten and saved in the player's folder only: $name $lvl $score"
-
-# Another start keeps that record.
-cp "$player/Rec.dat" "$work/beaten"
-"$prefix/bin/tarvik" --version >"$work/out.txt" 2>"$work/err.txt" || fail "tarvik --version"
-grep -q "^Tarvik " "$work/out.txt" || fail "--version printed: $(cat "$work/out.txt")"
-same "$player/Rec.dat" "$work/beaten" || fail "a new start replaced the player's record"
-step "a second start keeps the record; options reach the game: $(cat "$work/out.txt")"
+step "the upgrade's level played from the installation; record beaten and saved in the player's folder only: $name $lvl $score"
 
 # Without XDG_DATA_HOME, or with a relative one (which does not count), the
 # folder is ~/.local/share/tarvik.
 for setting in "-u XDG_DATA_HOME" "XDG_DATA_HOME=data"; do
   rm -rf "$HOME/.local"
   # shellcheck disable=SC2086
-  env $setting "$prefix/bin/tarvik" --version >/dev/null 2>"$work/err.txt" || fail "start with env $setting"
-  [ -f "$HOME/.local/share/tarvik/Rec.dat" ] || fail "env $setting: no game folder under ~/.local/share"
+  start_game $setting
+  stop_game
+  same "$HOME/.local/share/tarvik/Rec.dat" "$shipped/Rec.dat" || fail "env $setting: no record under ~/.local/share"
   [ -z "$(ls -A "$work/elsewhere")" ] || fail "env $setting: files in the folder it was started from"
   step "env $setting: ~/.local/share/tarvik"
 done
+rm -rf "$HOME/.local"
+
+# A tape named as the player typed it, from the folder the player is in,
+# played on the installed levels.
+tapes=$here/../tapes
+"$levelc" -o "$shipped/Levels.dat" "$tapes"/levels/*.lvl >/dev/null || fail "cannot compile the tape's levels"
+mkdir "$work/tapes"
+cp "$tapes/whole_game.tape" "$work/tapes/game.tape"
+cp "$player/Rec.dat" "$work/beaten"
+(cd "$work/tapes" && "$prefix/bin/tarvik" --verify game.tape >"$work/out.txt" 2>"$work/err.txt") ||
+  fail "--verify game.tape: status $?: $(cat "$work/out.txt")"
+grep -q "^replay matches the tape" "$work/out.txt" || fail "the replay did not match: $(cat "$work/out.txt")"
+same "$player/Rec.dat" "$work/beaten" || fail "the replay changed the player's record"
+[ "$(ls -A "$work/tapes")" = game.tape ] || fail "files beside the tape: $(ls -A "$work/tapes")"
+step "--verify game.tape from the tape's folder: $(grep '^replay matches' "$work/out.txt")"
+
+# Starts without a display get as far as the player's folder, then stop on
+# the display. With a link to a record on a disk that is not there, the link
+# stays. Two first starts at once both set the folder up.
+start_headless() { env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/tarvik" >"$1" 2>&1 </dev/null; }
+rm "$player/Rec.dat"
+ln -s "$work/unmounted/Rec.dat" "$player/Rec.dat"
+start_headless "$work/err.txt"
+grep -q "display" "$work/err.txt" || fail "a start with a dangling link: $(cat "$work/err.txt")"
+[ "$(readlink "$player/Rec.dat")" = "$work/unmounted/Rec.dat" ] || fail "the link to the missing record was replaced"
+[ "$(ls -A "$player")" = Rec.dat ] || fail "the player's folder holds: $(ls -A "$player")"
+step "a link to a missing record stays a link"
+for round in 1 2 3 4 5; do
+  rm -rf "$player"
+  start_headless "$work/err1.txt" &
+  first=$!
+  start_headless "$work/err2.txt"
+  wait $first
+  for err in "$work/err1.txt" "$work/err2.txt"; do
+    grep -q "display" "$err" && ! grep -q "рекорд" "$err" || fail "round $round of two starts at once: $(cat "$err")"
+  done
+  same "$player/Rec.dat" "$shipped/Rec.dat" || fail "round $round of two starts at once: no starting record"
+  [ "$(ls -A "$player")" = Rec.dat ] || fail "round $round: the player's folder holds: $(ls -A "$player")"
+done
+step "two first starts at once, five times: both set up the folder"
 
 # A folder that cannot be made or written: the reason on stderr and in a
 # message box, a non-zero exit, the game not started.
-expect_refusal() {  # expect_refusal WHAT COMMAND...
-  local what=$1
-  shift
+expect_refusal() {  # expect_refusal WHAT MESSAGE COMMAND...
+  local what=$1 message=$2
+  shift 2
   "$@" >"$work/out.txt" 2>"$work/err.txt" </dev/null &
   game_pid=$!
   local box=""
@@ -162,11 +192,12 @@ expect_refusal() {  # expect_refusal WHAT COMMAND...
   local status=$?
   game_pid=""
   [ "$status" -eq 1 ] || fail "$what: exit status $status"
-  grep -q "Cannot set up the game folder" "$work/err.txt" || fail "$what: no reason on stderr"
+  grep -qF "$message" "$work/err.txt" || fail "$what: stderr lacks '$message': $(cat "$work/err.txt")"
   step "$what: message box, status 1: $(tail -n1 "$work/err.txt")"
 }
 touch "$work/a_file"
-expect_refusal "a folder that cannot be made" env XDG_DATA_HOME="$work/a_file" "$prefix/bin/tarvik"
+expect_refusal "a folder that cannot be made" "Не удается создать папку для рекорда $work/a_file/tarvik... :(" \
+  env XDG_DATA_HOME="$work/a_file" "$prefix/bin/tarvik"
 # Root writes anywhere: the read-only folder is tried as an ordinary user.
 chmod a-w "$player"
 as_player=()
@@ -174,5 +205,6 @@ if [ "$(id -u)" -eq 0 ]; then
   as_player=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
   chmod -R a+rX "$work"
 fi
-expect_refusal "a read-only folder" "${as_player[@]}" env HOME="$HOME" XDG_DATA_HOME="$XDG_DATA_HOME" "$prefix/bin/tarvik"
+expect_refusal "a read-only folder" "Не удается записать рекорд в папку $player... :(" \
+  "${as_player[@]}" env HOME="$HOME" XDG_DATA_HOME="$XDG_DATA_HOME" "$prefix/bin/tarvik"
 chmod u+w "$player"

@@ -3,7 +3,8 @@
 
 - only the SDL backend (platform/sdl/) and its tests include SDL, SDL_ttf,
   FreeType or fontconfig;
-- the platform's interface and pure pixels (platform/) include nothing above them;
+- the catalogues' lookup (lang/) and the platform's interface and pure pixels
+  (platform/) include nothing above them;
   the dialog toolkit (ui/) stands on the platform only, tapes (tape/) on both;
 - the game and the tools never name a backend, except the entry function, which
   picks one, and code that runs without a window, which may use the headless one.
@@ -22,6 +23,7 @@ SYSTEM = re.compile(r"^\s*#\s*include\s*<([^>]+)>", re.M)
 
 # Folder (longest match wins) -> the folders its own includes may name.
 ALLOWED = {
+    "lang": ["lang/"],
     "platform": ["platform/"],
     "ui": ["platform/", "ui/"],
     "tape": ["platform/", "ui/", "tape/"],
@@ -32,10 +34,11 @@ ALLOWED = {
 # of our headers but the SDL backend's; these choose the backend (the
 # benchmarks measure the real one).
 BACKEND_CHOOSERS = ("app/main.cpp", "tools/launcher/main.cpp", "bench/")
-# Folders whose files may include SDL itself: the backend, its tests, and the
-# bare SDL program the game's start-up is measured against.
-SDL_FOLDERS = ("platform/sdl/", "tests/platform/", "tests/support/sdl/", "bench/bare_window/")
-SOURCE_FOLDERS = ["app", "data", "gfx", "play", "screens", "sound", "platform", "ui", "tape",
+# Folders whose files may include SDL itself: the backend and the bare SDL
+# program the game's start-up is measured against. A test may too when it
+# drives the SDL backend (it includes one of the backend's headers).
+SDL_FOLDERS = ("platform/sdl/", "bench/bare_window/")
+SOURCE_FOLDERS = ["app", "data", "gfx", "play", "screens", "sound", "lang", "platform", "ui", "tape",
                   "tools", "tests", "bench", "fuzz"]
 
 
@@ -55,8 +58,9 @@ def problems(root):
                 continue
             path = file.relative_to(root).as_posix()
             text = file.read_text(encoding="utf-8", errors="replace")
+            drives_backend = path.startswith("tests/") and any(h.startswith("platform/sdl/") for h in LOCAL.findall(text))
             for header in SYSTEM.findall(text) + LOCAL.findall(text):
-                if SYSTEM_LIBRARIES.match(header) and not path.startswith(SDL_FOLDERS):
+                if SYSTEM_LIBRARIES.match(header) and not path.startswith(SDL_FOLDERS) and not drives_backend:
                     found.append(f"{path}: includes <{header}>; only platform/sdl/ may")
             folder = rule_folder(path)
             for header in LOCAL.findall(text):
@@ -71,7 +75,8 @@ def problems(root):
                     elif header.startswith("platform/headless/") and folder not in ("platform/headless",):
                         found.append(f'{path}: includes "{header}"; only the headless backend knows it')
                 elif header.startswith("platform/sdl/") and not path.startswith(BACKEND_CHOOSERS) \
-                        and not path.startswith(SDL_FOLDERS):
+                        and not path.startswith(SDL_FOLDERS + ("tests/platform/", "tests/support/sdl/")) \
+                        and not (path.startswith("tests/") and drives_backend and "SDL" in text):
                     found.append(f'{path}: includes "{header}"; the game and the tools do not name the SDL backend')
     return found
 

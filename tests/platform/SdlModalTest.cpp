@@ -267,10 +267,16 @@ TEST(SdlNoDisplay, SaysSoInsteadOfCrashing) {
     if (const char* v = std::getenv(s.Name)) s = {s.Name, v, true};
     unsetenv(s.Name);
   }
+  // In plain English, or in the words the settings give.
   std::string error;
-  auto platform = CreateSdlPlatform(&error);
+  EXPECT_EQ(CreateSdlPlatform(&error), nullptr);
+  EXPECT_NE(error.find("display"), std::string::npos) << error;
+  DisplaySettings worded;
+  worded.DescribeFault = [](DisplayFault fault, const std::string& detail) {
+    return "fault " + std::to_string(int(fault)) + ": " + detail;
+  };
+  EXPECT_EQ(CreateSdlPlatform(worded, &error), nullptr);
+  EXPECT_EQ(error, "fault 0: ");
   for (const SavedEnv& s : saved)
     if (s.Set) setenv(s.Name, s.Value.c_str(), 1);
-  EXPECT_EQ(platform, nullptr);
-  EXPECT_NE(error.find("display"), std::string::npos) << error;
 }

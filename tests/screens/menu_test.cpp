@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "lang/Language.h"
 #include "platform/Keys.h"
 #include "screens/Menu.h"
 #include "sound/Cues.h"
@@ -333,20 +334,26 @@ TEST_F(Menu, NewGameResetsTheGameAndHidesThePointer) {
   EXPECT_EQ(t.Platform.CurrentCursor, Cursor::Default);
 }
 
-// The record line in lime 16-point bold, centred on x 400; the play font after it.
+// The record line in lime 16-point bold, centred on x 400; the play font after
+// it. The name shows as it was typed, in either alphabet, in every language.
 TEST_F(Menu, RecordLineIsCentredByItsWidth) {
   struct Case {
+    const char* language;
     const char* name;
     int level, score;
     const char* text;
   } cases[] = {
-      {"Вася", 0, 1234, "Самый шустрый Бобер: Вася  Уровень: 1  Счет: 1234"},
-      {"", 4, 0, "Самый шустрый Бобер:   Уровень: 5  Счет: 0"},
-      {"ABCDEFGHIJ", 99, 987654, "Самый шустрый Бобер: ABCDEFGHIJ  Уровень: 100  Счет: 987654"},
+      {"ru", "Вася", 0, 1234, "Самый шустрый Бобер: Вася  Уровень: 1  Счет: 1234"},
+      {"ru", "", 4, 0, "Самый шустрый Бобер:   Уровень: 5  Счет: 0"},
+      {"ru", "ABCDEFGHIJ", 99, 987654, "Самый шустрый Бобер: ABCDEFGHIJ  Уровень: 100  Счет: 987654"},
+      {"en", "Вася", 0, 1234, "Speediest Beaver: Вася  Level: 1  Score: 1234"},
+      {"en", "ABCDEFGHIJ", 99, 987654, "Speediest Beaver: ABCDEFGHIJ  Level: 100  Score: 987654"},
+      {"en", "{level}", 2, 5, "Speediest Beaver: {level}  Level: 3  Score: 5"},
   };
   PointAt(-1, -1);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
+    lang::Scoped language(c.language);
     t->RecordName = c.name;
     t->RecordLevel = c.level;
     t->RecordScore = c.score;

@@ -1,5 +1,6 @@
 #include "tests/support/TestGame.h"
 
+#include <algorithm>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -42,6 +43,14 @@ std::string ScratchDir::Read(const std::string& name) const {
 }
 
 bool ScratchDir::Exists(const std::string& name) const { return fs::exists(path_ / name); }
+
+std::vector<std::string> ScratchDir::Names() const {
+  std::vector<std::string> names;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(path_))
+    names.push_back(entry.path().lexically_relative(path_).generic_string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
 TestGame::TestGame(const Pictures& pictures)
     : Game(std::make_unique<TFGame>(Platform, pictures)) {

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/UTarvik.h"
 #include "platform/headless/Headless.h"
@@ -23,6 +24,8 @@ class ScratchDir {
   void Write(const std::string& name, const std::string& bytes) const;
   std::string Read(const std::string& name) const;
   bool Exists(const std::string& name) const;
+  // The names of everything in the folder, its subfolders' contents included, sorted.
+  std::vector<std::string> Names() const;
 
  private:
   std::filesystem::path path_;

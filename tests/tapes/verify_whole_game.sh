@@ -14,12 +14,8 @@ tape=$here/whole_game.tape
 . "$here/fixture.sh"
 . "$here/../xvfb/xvfb.sh"
 
-work=$(mktemp -d)
-cleanup() {
-  stop_xvfb
-  rm -rf "$work"
-}
-trap cleanup EXIT
+xvfb_session
+# Every check runs, the verdict comes at the end.
 failed=0
 fail() {
   echo "FAIL: $*"
@@ -33,7 +29,7 @@ cd "$work/game"
 run() {
   local want=$1
   shift
-  "$game" "$@" >"$work/out.txt" 2>"$work/err.txt" </dev/null
+  "$game" --lang en "$@" >"$work/out.txt" 2>"$work/err.txt" </dev/null
   local status=$?
   [ "$status" -eq "$want" ] || fail "'$*': exit status $status, expected $want: $(cat "$work/err.txt")"
   cmp -s Rec.dat "$work/Rec.before" || fail "'$*' changed the player's Rec.dat"

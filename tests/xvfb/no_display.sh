@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
 # Without a display the game says so on stderr and exits non-zero; it never crashes.
+# (In English: the test looks for the word.)
 set -uo pipefail
 game=$1
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
-cd "$dir"
+# Started outside a game folder, the game sets up the player's folder first:
+# a scratch home keeps the real one out of it.
+mkdir "$dir/home" "$dir/elsewhere"
+cd "$dir/elsewhere"
 fail=0
 check() {  # check NAME ENV-ARGS...
   local name=$1
   shift
-  env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$@" "$game" >out.txt 2>err.txt </dev/null
+  env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER HOME="$dir/home" XDG_DATA_HOME="$dir/data" "$@" "$game" \
+    --lang en >out.txt 2>err.txt </dev/null
   local status=$?
   if [ "$status" -eq 0 ] || [ "$status" -ge 128 ]; then
     echo "FAIL $name: exit status $status"; fail=1

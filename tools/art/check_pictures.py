@@ -1,6 +1,10 @@
 #!/usr/bin/python3
 """Check the screen pictures in assets/ before they go into the game.
 
+The pictures with words come once per language, in assets/<language>/; each
+set is checked with the pictures without words, and the words of every
+catalogue lang/<language>.po are measured against their places.
+
     /usr/bin/python3 tools/art/check_pictures.py [--assets DIR] [--self-test]
 
 Checks every picture's size and format (8-bit palette, uncompressed BMP),
@@ -24,6 +28,9 @@ from PIL import Image, ImageDraw
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
+sys.path.insert(0, HERE)
+
+import catalogue  # noqa: E402
 
 SIZES = {
     "ImRamka.bmp": (1600, 600),
@@ -145,14 +152,15 @@ def is_white(a):
     return (a == 255).all(axis=-1)
 
 
-def check_format(rep, name, path):
+def check_format(rep, name, path, label=None):
+    want = SIZES[name]
+    name = label or name
     if not rep.check(os.path.exists(path), f"{name}: missing"):
         return None
     hdr = bmp_header(path)
     if not rep.check(hdr is not None, f"{name}: not a BMP file"):
         return None
     w, h, bpp, comp = hdr
-    want = SIZES[name]
     rep.check((w, abs(h)) == want, f"{name}: size {w}x{abs(h)}, want {want[0]}x{want[1]}")
     rep.check(bpp == 8, f"{name}: {bpp} bits per pixel, want 8")
     rep.check(comp == 0, f"{name}: compressed (method {comp}), want uncompressed")
@@ -329,11 +337,26 @@ def check_ending(rep, arrs):
         rep.check(not np.array_equal(z1, z2), "snore pictures are identical")
 
 
-def run_checks(assets):
+def picture_path(assets, name, language):
+    """Where a picture lies: those with words in the language's own folder."""
+    import screens
+    if language and name in screens.WORDED:
+        return os.path.join(assets, language, name)
+    return os.path.join(assets, name)
+
+
+def check_words(rep, language):
+    import screens
+    for problem in screens.fit_problems(catalogue.load(language)):
+        rep.check(False, f"{language}: {problem}")
+    rep.check(True, f"{language}: the words fit their pictures")
+
+
+def run_checks(assets, language=None):
     rep = Report()
     arrs = {}
     for name in SIZES:
-        a = check_format(rep, name, os.path.join(assets, name))
+        a = check_format(rep, name, picture_path(assets, name, language), f"{language or ''} {name}".strip())
         if a is not None and a.shape[1::-1] == SIZES[name]:
             arrs[name] = a
     for name, label, ib, mb in MASKED:
@@ -459,9 +482,14 @@ def main():
     args = ap.parse_args()
     if args.self_test:
         sys.exit(0 if self_test() else 1)
-    rep = run_checks(args.assets)
-    print(f"{rep.passed} passed, {len(rep.failed)} failed")
-    sys.exit(1 if rep.failed else 0)
+    passed, failed = 0, 0
+    for language in catalogue.languages():
+        print(f"-- {language}")
+        rep = run_checks(args.assets, language)
+        check_words(rep, language)
+        passed, failed = passed + rep.passed, failed + len(rep.failed)
+    print(f"{passed} passed, {failed} failed")
+    sys.exit(1 if failed else 0)
 
 
 if __name__ == "__main__":

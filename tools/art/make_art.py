@@ -3,9 +3,12 @@
 
     /usr/bin/python3 tools/art/make_art.py [--review DIR] [--assets DIR]
 
+The pictures with words are drawn once per catalogue lang/<code>.po into
+assets/<code>/; the others go to assets/ itself.
 The sprite sheet comes from sheet.py's build_sheet() when that file exists.
-Review images: contact.png (every picture, the sheet with its 60 px grid) and
-mock-ups of the play screen, the menu, the ending and the end screen.
+Review images, per language in DIR/<code>/: contact.png (every picture, the
+sheet with its 60 px grid) and mock-ups of the play screen, the menu, the
+ending and the end screen.
 """
 import argparse
 import importlib.util
@@ -18,6 +21,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, HERE)
 
+import catalogue  # noqa: E402
 import screens  # noqa: E402
 
 YELLOW = (255, 255, 0)
@@ -46,7 +50,13 @@ def hud_font(size=16):
     return ImageFont.truetype("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", size)
 
 
-def mock_play(p, sheet):
+def fill(text, **values):
+    for k, v in values.items():
+        text = text.replace("{" + k + "}", str(v))
+    return text
+
+
+def mock_play(p, sheet, words):
     bb = Image.new("RGB", (800, 600), (0, 0, 0))
     d = ImageDraw.Draw(bb)
     # the view: a small room of real tiles when a sheet is at hand, else a checker
@@ -75,9 +85,9 @@ def mock_play(p, sheet):
     masked(bb, p["Im_Roja.bmp"], (0, 0, 75, 88), (75, 0, 150, 88), (93, 491))
     f = hud_font(16)
     d.text((292, 541), " 12340", font=f, fill=YELLOW)
-    d.text((370, 40), "Уровень: 7", font=f, fill=YELLOW)
+    d.text((370, 40), fill(words["LevelSign"], level=7), font=f, fill=YELLOW)
     d.text((270, 511), " Qen", font=f, fill=YELLOW)
-    d.text((350, 340), "  П А У З А  ", font=f, fill=YELLOW)
+    d.text((350, 340), words["PauseCaption"], font=f, fill=YELLOW)
     d.text((370, 260), "40", font=f, fill=YELLOW)
     for i in range(3):
         x = 575 - 60 * i
@@ -88,7 +98,7 @@ def mock_play(p, sheet):
     return bb
 
 
-def mock_menu(p, hover):
+def mock_menu(p, hover, words):
     bb = p["ImMenu.bmp"].convert("RGB")
     strip = p["ImButtons.bmp"].convert("RGB").crop((0, 51 * hover, 289, 51 * (hover + 1)))
     bb.paste(strip, (34, 34 + 51 * hover))
@@ -97,7 +107,7 @@ def mock_menu(p, hover):
            (55, ys[hover]))
     d = ImageDraw.Draw(bb)
     f = ImageFont.truetype("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", 21)
-    s = "Самый шустрый Бобер: Qen  Уровень: 3  Счет: 1520"
+    s = fill(words["RecordLine"], name="Qen", level=3, score=1520)
     w = d.textlength(s, font=f)
     d.text((400 - int(w) // 2, 548), s, font=f, fill=(0, 255, 0))
     return bb
@@ -164,25 +174,36 @@ def main():
     os.makedirs(args.assets, exist_ok=True)
     os.makedirs(args.review, exist_ok=True)
 
-    pics = screens.build_all()
-    for name, im in pics.items():
-        im.save(os.path.join(args.assets, name))
     sheet = load_sheet()
     if sheet is not None:
         sheet.save(os.path.join(args.assets, "ImSprite.bmp"))
-    print(f"wrote {len(pics) + (sheet is not None)} pictures to {args.assets}")
     if sheet is None and args.sheet_bmp:
         sheet = Image.open(args.sheet_bmp)
+    written = 0
+    for code in catalogue.languages():
+        words = catalogue.load(code)
+        pics = screens.build_all(words)
+        os.makedirs(os.path.join(args.assets, code), exist_ok=True)
+        for name, im in pics.items():
+            if name in screens.WORDED:
+                im.save(os.path.join(args.assets, code, name))
+                written += 1
+            elif code == catalogue.REFERENCE:
+                im.save(os.path.join(args.assets, name))
+                written += 1
 
-    contact(pics, sheet).save(os.path.join(args.review, "contact.png"))
-    mock_play(pics, sheet).save(os.path.join(args.review, "play.png"))
-    for i in range(4):
-        mock_menu(pics, i).save(os.path.join(args.review, f"menu{i}.png"))
-    mock_outro(pics, 60, None).save(os.path.join(args.review, "ending.png"))
-    mock_outro(pics, 0, 3).save(os.path.join(args.review, "ending_eyes.png"))
-    mock_outro(pics, 0, 6, end=True).save(os.path.join(args.review, "end_screen.png"))
-    print(f"review images in {args.review}")
-
+        review = os.path.join(args.review, code)
+        os.makedirs(review, exist_ok=True)
+        contact(pics, sheet).save(os.path.join(review, "contact.png"))
+        mock_play(pics, sheet, words).save(os.path.join(review, "play.png"))
+        for i in range(4):
+            mock_menu(pics, i, words).save(os.path.join(review, f"menu{i}.png"))
+        mock_outro(pics, 60, None).save(os.path.join(review, "ending.png"))
+        mock_outro(pics, 0, 3).save(os.path.join(review, "ending_eyes.png"))
+        mock_outro(pics, 0, 6, end=True).save(os.path.join(review, "end_screen.png"))
+        pics["Farewell.bmp"].convert("RGB").save(os.path.join(review, "farewell.png"))
+    print(f"wrote {written + (sheet is not None)} pictures to {args.assets}")
+    print(f"review images in {args.review}/<language>")
 
 if __name__ == "__main__":
     main()

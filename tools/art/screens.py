@@ -1,7 +1,8 @@
 """Every picture of the game except the sprite sheet.
 
-build_all() returns {file name: PIL 'P' image}.  All randomness is seeded, so
-the output is the same on every run.
+build_all(words) returns {file name: PIL 'P' image}, the pictures with words
+(WORDED) in the language of `words`, a catalogue as catalogue.load() reads it.
+All randomness is seeded, so the output is the same on every run.
 """
 import math
 import os
@@ -37,7 +38,7 @@ MENU_ORG = 34
 BAND = 51
 PANEL_W, PANEL_H = 289, 204
 CAPTION_X = 92
-MENU_ITEMS = ["Новая игра", "Опции", "Про это", "Выход"]
+MENU_ITEMS = ["PictureNewGame", "PictureOptions", "PictureAbout", "PictureExit"]
 STAR_X = 55
 STAR_Y = [55, 103, 152, 198]
 
@@ -392,9 +393,10 @@ def draw_zv():
     return out
 
 
-def menu_panel(highlight=None):
+def menu_panel(words, highlight=None):
     """The item board, 289 x 204: four planks, one caption on each.
     highlight: index of the caption drawn lit, or None."""
+    items = [words[k] for k in MENU_ITEMS]
     arr = planks(PANEL_W, PANEL_H, 201, ph=BAND, base=(88, 56, 32), grain=0.45)
     c = Canvas(PANEL_W, PANEL_H, ss=3, bg=(0, 0, 0, 0))
     base = to_img(arr).convert("RGBA")
@@ -415,7 +417,7 @@ def menu_panel(highlight=None):
         if highlight == i:
             # soft warm glow on the plank behind the lit caption, kept off
             # the star's socket and the plank seams
-            w = c.text_width(MENU_ITEMS[i], BOLD, 25)
+            w = c.text_width(items[i], BOLD, 25)
             ss = c.ss
             m = Image.new("L", c.im.size, 0)
             ImageDraw.Draw(m).ellipse(((CAPTION_X - MENU_ORG - 6) * ss, (cap_y - 9) * ss,
@@ -429,14 +431,14 @@ def menu_panel(highlight=None):
             glow = Image.new("RGBA", c.im.size, (255, 196, 100, 0))
             glow.putalpha(Image.fromarray(ma, "L"))
             c.im.alpha_composite(glow)
-            c.text((CAPTION_X - MENU_ORG + 1, cap_y + 2), MENU_ITEMS[i], BOLD, 25,
+            c.text((CAPTION_X - MENU_ORG + 1, cap_y + 2), items[i], BOLD, 25,
                    rgb("#1a0c04"), stroke=3, stroke_fill=rgb("#1a0c04"), anchor="lm")
-            c.text((CAPTION_X - MENU_ORG, cap_y), MENU_ITEMS[i], BOLD, 25, rgb("#fff0b0"),
+            c.text((CAPTION_X - MENU_ORG, cap_y), items[i], BOLD, 25, rgb("#fff0b0"),
                    stroke=2, stroke_fill=rgb("#c05a10"), anchor="lm")
         else:
-            c.text((CAPTION_X - MENU_ORG + 1, cap_y + 2), MENU_ITEMS[i], BOLD, 25,
+            c.text((CAPTION_X - MENU_ORG + 1, cap_y + 2), items[i], BOLD, 25,
                    rgb("#120a05"), stroke=2, stroke_fill=rgb("#120a05"), anchor="lm")
-            c.text((CAPTION_X - MENU_ORG, cap_y), MENU_ITEMS[i], BOLD, 25, rgb("#e6d3aa"),
+            c.text((CAPTION_X - MENU_ORG, cap_y), items[i], BOLD, 25, rgb("#e6d3aa"),
                    stroke=1.5, stroke_fill=rgb("#2a170c"), anchor="lm")
     return c.down_rgb()
 
@@ -484,7 +486,7 @@ def stairs(c, top_x, top_y, bottom_y, n, run):
     c.line([tops[0], tops[-1]], rgb("#6e4a2c"), 4)
 
 
-def menu_scene():
+def menu_scene(words):
     W, H = 800, 600
     img = bricks(W, H, 301, base=(46, 50, 64))
     # floor
@@ -540,14 +542,14 @@ def menu_scene():
         c.glow(gx, 88, 70, (255, 170, 80), 60)
     c.text((556, 84), "Tarvik", ROUND, 92, AMBER, stroke=5, stroke_fill=rgb("#2a1206"),
            anchor="mm", shadow=(4, 5, rgb("#050308")))
-    c.text((556, 150), "бобер в подвале", ROUND, 24, rgb("#e6d3aa"), stroke=2,
+    c.text((556, 150), words["PictureSubtitle"], ROUND, 24, rgb("#e6d3aa"), stroke=2,
            stroke_fill=rgb("#120a05"), anchor="mm")
     return c.down_rgb()
 
 
-def draw_menu():
-    scene = menu_scene()
-    panel = menu_panel(None)
+def draw_menu(words):
+    scene = menu_scene(words)
+    panel = menu_panel(words, None)
     menu = scene.copy()
     # board shadow
     sh = Image.new("RGB", (PANEL_W + 8, PANEL_H + 8), (8, 8, 10))
@@ -555,7 +557,7 @@ def draw_menu():
     menu.paste(panel, (MENU_ORG, MENU_ORG))
     buttons = Image.new("RGB", (289, 221), (8, 6, 4))
     for i in range(4):
-        lit = menu_panel(i)
+        lit = menu_panel(words, i)
         strip = lit.crop((0, BAND * i, PANEL_W, BAND * (i + 1)))
         buttons.paste(strip, (0, BAND * i))
     return menu, buttons
@@ -719,14 +721,14 @@ def draw_buka():
     return out
 
 
-def draw_end():
+def draw_end(words):
     """The end caption: the end, good night, and how to leave (only Escape
     leaves the end screen)."""
     W, H = 495, 60
     c = Canvas(W, H, ss=4, bg=(0, 0, 0))
     big, small = 28, 21
-    a = "КОНЕЦ"
-    b = "спокойной ночи!"
+    a = words["PictureTheEnd"]
+    b = words["PictureGoodNight"]
     wa = c.text_width(a, ROUND, big)
     wb = c.text_width(b, ROUND, small)
     gap = 30
@@ -739,7 +741,7 @@ def draw_end():
     c.text((x + wa + gap, y + 2), b, ROUND, small, rgb("#cfe8ff"), stroke=2.5,
            stroke_fill=rgb("#1a2a44"), anchor="lm", shadow=(2, 3, rgb("#060a14")))
     # the way out: a key cap with "Esc" on it, then where it leads
-    key, rest, size = "Esc", " — в меню", 14
+    key, rest, size = "Esc", words["PictureToMenu"], 14
     wk = c.text_width(key, BOLD, size)
     wr = c.text_width(rest, BOLD, size)
     kx = (W - wk - 12 - wr) / 2
@@ -752,35 +754,21 @@ def draw_end():
     return c.down_rgb()
 
 
-TEXT_LINES = [
-    ("Бобер Тарвик выбрался", "b"),
-    ("из темного подвала!", "b"),
-    ("", ""),
-    ("Он поднялся по лестнице,", ""),
-    ("умылся, почистил зубы", ""),
-    ("и снова лег в свою кровать.", ""),
-    ("Теперь ему не страшны", ""),
-    ("ни тараканы, ни темнота...", ""),
-    ("Или все-таки страшны?", ""),
-    ("*", ""),
-    ("Спасибо, что играли!", "b"),
-    ("*", ""),
-    ("Подсказка:", "b"),
-    ("F1 + F3 — перейти", ""),
-    ("на следующий уровень", ""),
-    ("*", ""),
-    ("Пишите нам:", "b"),
-    ("tarvik@example.org", ""),
-    ("www.example.org/tarvik", ""),
-]
+def text_lines(words):
+    """The closing words as (line, style) pairs: "!" before a line makes it
+    bold ("b"), "*" alone is a row of stars, an empty line a small gap."""
+    lines = []
+    for line in words["PictureEnding"].split("\n"):
+        lines.append((line[1:], "b") if line.startswith("!") else (line, ""))
+    return lines
 
 
-def draw_text():
+def draw_text(words):
     """The closing text: white lines on black, small stars between parts."""
     W, H = 400, 700
     c = Canvas(W, H, ss=2, bg=(0, 0, 0))
     y = 72
-    for s, style in TEXT_LINES:
+    for s, style in text_lines(words):
         if s == "*":
             for dx in (-24, 0, 24):
                 c.poly(star_points(200 + dx, y + 1, 5 if dx else 7, 1.6, n=4, rot=0),
@@ -794,7 +782,7 @@ def draw_text():
     return c.down_rgb()
 
 
-def draw_farewell():
+def draw_farewell(words):
     W, H = 586, 360
     img = bricks(W, H, 501, base=(52, 55, 68))
     img[290:] = planks(W, 70, 502, ph=18, base=(54, 40, 30))
@@ -811,9 +799,9 @@ def draw_farewell():
     # light from the door spilling over the floor boards
     c.poly([(410, 290), (514, 290), (586, 340), (586, 360), (330, 360)], fill=(255, 210, 122, 70))
     bv.standing(c, 300, 300, 160, wave=True)
-    c.text((293, 46), "До свидания!", ROUND, 46, AMBER, stroke=4, stroke_fill=rgb("#2a1206"),
+    c.text((293, 46), words["PictureGoodbye"], ROUND, 46, AMBER, stroke=4, stroke_fill=rgb("#2a1206"),
            anchor="mm", shadow=(3, 4, rgb("#050308")))
-    c.text((293, 330), "Возвращайся в подвал поскорее!", ROUND, 20, rgb("#e6d3aa"), stroke=2,
+    c.text((293, 330), words["PictureComeBack"], ROUND, 20, rgb("#e6d3aa"), stroke=2,
            stroke_fill=rgb("#120a05"), anchor="mm")
     # a wooden border, like a picture hung on the cellar wall
     c.rect((0, 0, W, H), outline=rgb("#120a05"), width=7)
@@ -824,20 +812,48 @@ def draw_farewell():
 
 # --------------------------------------------------------------------------
 
-def build_all():
+# The pictures that carry words: one set per language, in assets/<language>/.
+WORDED = ["ImMenu.bmp", "ImButtons.bmp", "Im_End.bmp", "Im_Text.bmp", "Farewell.bmp"]
+
+
+def fit_problems(words):
+    """Every text of `words` that does not fit its place in the pictures, as
+    one line each; an empty list when all fit."""
+    c = Canvas(1, 1, ss=1)
+    rooms = [(words[k], BOLD, 25, PANEL_W - 14 - 8 - (CAPTION_X - MENU_ORG)) for k in MENU_ITEMS]
+    rooms.append((words["PictureSubtitle"], ROUND, 24, 340))
+    end = (c.text_width(words["PictureTheEnd"], ROUND, 28) + 30 +
+           c.text_width(words["PictureGoodNight"], ROUND, 21))
+    rooms += [(words["PictureToMenu"], BOLD, 14, 495 - 80)]
+    rooms += [(s, BOLD if style == "b" else SANS, 19, 390) for s, style in text_lines(words)]
+    rooms += [(words["PictureGoodbye"], ROUND, 46, 560), (words["PictureComeBack"], ROUND, 20, 560)]
+    problems = [f"'{text}' is {c.text_width(text, face, size):.0f} pixels wide, the place has {room}"
+                for text, face, size, room in rooms if c.text_width(text, face, size) > room]
+    if end > 495 - 10:
+        problems.append(f"the end caption's first line is {end:.0f} pixels wide, the place has 485")
+    rows = sum(30 if s == "*" else 29 if s else 18 for s, _ in text_lines(words))
+    if 72 + rows > 700 - 40:
+        problems.append(f"the closing words need {rows} rows, the picture has {700 - 40 - 72}")
+    return problems
+
+
+def build_all(words):
+    problems = fit_problems(words)
+    if problems:
+        raise ValueError("texts too wide for their pictures:\n  " + "\n  ".join(problems))
     pics = {}
     pics["ImRamka.bmp"] = to_p(draw_ramka())
-    menu, buttons = draw_menu()
+    menu, buttons = draw_menu(words)
     pics["ImMenu.bmp"], pics["ImButtons.bmp"] = to_p_group([menu, buttons])
     pics["ImZv.bmp"] = to_p(draw_zv())
     pics["Im_But.bmp"] = to_p(draw_but())
     pics["Im_Pogr.bmp"] = to_p(draw_pogr())
     pics["Im_Roja.bmp"] = to_p(draw_roja())
-    scene = [draw_bober(), draw_luna(), draw_z(0), draw_z(1), draw_buka(), draw_end()]
+    scene = [draw_bober(), draw_luna(), draw_z(0), draw_z(1), draw_buka(), draw_end(words)]
     names = ["Im_Bober.bmp", "Im_Luna.bmp", "Im_Z1.bmp", "Im_Z2.bmp", "Im_Buka.bmp",
              "Im_End.bmp"]
     for n, p in zip(names, to_p_group(scene)):
         pics[n] = p
-    pics["Im_Text.bmp"] = to_p(draw_text())
-    pics["Farewell.bmp"] = to_p(draw_farewell())
+    pics["Im_Text.bmp"] = to_p(draw_text(words))
+    pics["Farewell.bmp"] = to_p(draw_farewell(words))
     return pics

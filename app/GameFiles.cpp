@@ -1,0 +1,79 @@
+#include "app/GameFiles.h"
+
+#include "app/UTarvik.h"
+#include "data/LevelFile.h"
+#include "data/RecordFile.h"
+#include "lang/Language.h"
+#include "ui/Text.h"
+
+namespace {
+
+std::string BadCountMessage(std::int32_t count) {
+  return lang::Format(lang::Msg::LevelsBadCount, {{"count", std::to_string(count)}, {"max", std::to_string(MaxLevels)}});
+}
+
+std::string TooShortMessage(std::int32_t count) {
+  return lang::Format(lang::Msg::LevelsTooShort, {{"count", std::to_string(count)}});
+}
+
+std::string LevelsFaultMessage(const ParsedLevels& parsed) {
+  switch (parsed.Problem) {
+    case ParsedLevels::Fault::NoHeader: return lang::Tr(lang::Msg::LevelsNoHeader);
+    case ParsedLevels::Fault::BadCount: return BadCountMessage(parsed.Count);
+    case ParsedLevels::Fault::TooShort: return TooShortMessage(parsed.Count);
+    case ParsedLevels::Fault::None: break;
+  }
+  return {};
+}
+
+}  // namespace
+
+bool LoadLevels(TFGame& game) {
+  const std::optional<std::string> bytes = game.Platform.Files().ReadData(LevelFileName, MaxLevelFileBytes);
+  if (!bytes) {
+    game.Platform.ShowMessage(lang::Tr(lang::Msg::LevelsCannotOpen));
+    return false;
+  }
+  ParsedLevels parsed = ParseLevels(*bytes);
+  if (parsed.Problem != ParsedLevels::Fault::None) {
+    game.Platform.ShowMessage(LevelsFaultMessage(parsed));
+    return false;
+  }
+  game.LevelStore = std::move(parsed.Store);
+  game.LevelCount = parsed.Count;
+  for (int k = 0; k < parsed.Count; ++k) {
+    game.LevelBonusCounts[k] = parsed.BonusCounts[k];
+    game.LevelEnemyCounts[k] = parsed.EnemyCounts[k];
+  }
+  return true;
+}
+
+bool LoadRecord(TFGame& game) {
+  const std::optional<std::string> bytes = game.Platform.Files().ReadPlayerFile(RecordFileName, MaxRecordFileBytes);
+  if (!bytes) {
+    game.Platform.ShowMessage(lang::Tr(lang::Msg::RecordCannotOpen));
+    return false;
+  }
+  const RecordFields fields = ParseRecord(*bytes);
+  if (fields.Name) game.RecordName = platform::Cp1251ToUtf8(*fields.Name);
+  if (fields.Level) game.RecordLevel = *fields.Level;
+  if (fields.Score) game.RecordScore = *fields.Score;
+  return true;
+}
+
+void SaveRecord(TFGame& game) {
+  const std::string bytes = RecordBytes(platform::Utf8ToCp1251(game.RecordName), game.RecordLevel, game.RecordScore);
+  if (!game.Platform.Files().SavePlayerFile(RecordFileName, bytes)) game.Platform.ShowMessage(lang::Tr(lang::Msg::RecordCannotCreate));
+}
+
+std::string PlayerFolderMessage(platform::FolderFault fault, const platform::GameFolders& folders) {
+  const std::u8string name = folders.Player.u8string();
+  const std::string folder(name.begin(), name.end());
+  switch (fault) {
+    case platform::FolderFault::NoHome: return lang::Tr(lang::Msg::FolderNoHome);
+    case platform::FolderFault::CannotMake: return lang::Format(lang::Msg::FolderCannotMake, {{"folder", folder}});
+    case platform::FolderFault::CannotWrite: return lang::Format(lang::Msg::FolderCannotWrite, {{"folder", folder}});
+    case platform::FolderFault::None: break;
+  }
+  return {};
+}
