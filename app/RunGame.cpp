@@ -1,5 +1,6 @@
 #include "app/RunGame.h"
 
+#include <exception>
 #include <utility>
 
 #include "app/UTarvik.h"
@@ -25,4 +26,16 @@ void RunGame(platform::Platform& platform, Pictures pictures, const std::functio
   platform.OpenGameWindow(game, game.GameBox);
   if (ready) ready(game);
   platform.RunMessageLoop();
+}
+
+int PlayGame(platform::Platform& platform, const std::function<Pictures()>& pictures) {
+  try {
+    RunGame(platform, pictures());
+    return 0;
+  } catch (const std::exception& e) {
+    platform.ShowMessage(e.what());
+  } catch (...) {
+    platform.ShowMessage("");
+  }
+  return 1;
 }

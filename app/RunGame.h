@@ -13,3 +13,8 @@ class TFGame;
 void RunGame(platform::Platform& platform, const std::function<void(TFGame&)>& ready = {});
 // The same with pictures decoded beforehand.
 void RunGame(platform::Platform& platform, Pictures pictures, const std::function<void(TFGame&)>& ready = {});
+
+// RunGame for the player: an error that ends the game, decoding its pictures
+// included, is shown in a message box. Returns the exit status: 0, or 1 after
+// such an error.
+int PlayGame(platform::Platform& platform, const std::function<Pictures()>& pictures);

@@ -173,6 +173,7 @@ int ReplayGame(const Tape& tape, Storage& files, Platform* screen, bool fast) {
     RunGame(player, [&](TFGame& game) {
       player.Checksum = [&game] { return GameChecksum(game); };
       player.AfterTick = [&outcome, &game] { outcome.Take(game); };
+      outcome.Take(game);  // a tape without ticks ends as the start left it
     });
     recordAfter = replayFiles.Record();
     finished = true;

@@ -1,6 +1,5 @@
 // The entry function: the command line, the four windows, then the message loop.
 #include <cstdio>
-#include <exception>
 #include <future>
 #include <optional>
 #include <string>
@@ -86,12 +85,5 @@ int main(int argc, char** argv) {
   platform->SetStorage(&files);
   if (tape) return ReplayGame(*tape, files, platform.get(), cli.Fast);
   if (!cli.RecordTape.empty()) return RecordGame(*platform, cli.RecordTape);
-  try {
-    RunGame(*platform, pictures.get());
-  } catch (const std::exception& e) {
-    platform->ShowMessage(e.what());
-  } catch (...) {
-    platform->ShowMessage("");
-  }
-  return 0;
+  return PlayGame(*platform, [&pictures] { return pictures.get(); });
 }

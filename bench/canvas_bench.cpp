@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "gfx/SpriteCell.h"
@@ -97,18 +98,18 @@ void BM_FullFrameCopy(benchmark::State& state) {
   Measure(state, FrameBytes, 1, [&] { target.CopyRect({0, 0, 800, 600}, from, {0, 0, 800, 600}); });
 }
 
-// The way to the screen through the SDL backend: the upload into the streaming
-// texture and the copy into the (dummy, software-rendered) window.
-void BM_Present(benchmark::State& state) {
+// The SDL backend on its dummy drivers with the game window open, or nothing
+// (and the benchmark skipped) where SDL cannot start.
+std::unique_ptr<Platform> DummyScreen(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   std::string error;
   auto platform = CreateSdlPlatform(&error);
   if (!platform) {
     state.SkipWithError(error.c_str());
-    return;
+    return nullptr;
   }
-  struct : GameWindowEvents {
+  static struct : GameWindowEvents {
     void GameBoxMouseMove(int, int) override {}
     void Im_FonMouseMove(int, int) override {}
     void GameBoxClick() override {}
@@ -116,11 +117,47 @@ void BM_Present(benchmark::State& state) {
   const Size screen = platform->ScreenSize();
   platform->OpenGameWindow(events, {screen.Width / 2 - 400, screen.Height / 2 - 300, screen.Width / 2 + 400,
                                     screen.Height / 2 + 300});
+  return platform;
+}
+
+// The way to the screen through the SDL backend: the upload into the streaming
+// texture and the copy into the (dummy, software-rendered) window.
+void BM_Present(benchmark::State& state) {
+  auto platform = DummyScreen(state);
+  if (!platform) return;
   // Every frame differs from the last, as in a running game (a still one is skipped).
   Canvas frames[2] = {Canvas(800, 600, Rgb(10, 20, 30)), Canvas(800, 600, Rgb(10, 20, 30))};
   frames[1].SetPixel(799, 599, clWhite);
   int next = 0;
   Measure(state, FrameBytes, 1, [&] { platform->Present(frames[next ^= 1]); });
+}
+
+// What the drawn-area bookkeeping saves on the way to the screen, for a frame
+// on which little was drawn since it was last shown: one 60 x 60 sprite moved
+// (0), or the pause caption drawn again over the same pixels (1). Arguments
+// 2 and 3 are the same frames marked as drawn all over, which is what every
+// masked draw reported before, and what a frame cleared and drawn anew (play,
+// the menu, the ending) reports in any case.
+void BM_PresentLittleDrawn(benchmark::State& state) {
+  auto platform = DummyScreen(state);
+  if (!platform) return;
+  const bool sprite = state.range(0) % 2 == 0, wholeFrame = state.range(0) >= 2;
+  Sheet sheet;
+  Canvas frame(800, 600, Rgb(10, 20, 30));
+  platform->Present(frame);
+  int x = 0;
+  Measure(state, CellBytes, 1, [&] {
+    if (sprite) {
+      x = (x + 7) % 700;
+      DrawMasked(sheet.Cell, frame, x, 300);
+    } else {
+      frame.SetBrushColor(Rgb(10, 20, 30));
+      frame.FillRect({350, 340, 450, 360});
+    }
+    if (wholeFrame) frame.PixelsToDraw({0, 0, 800, 600});
+    platform->Present(frame);
+  });
+  state.SetLabel(std::string(sprite ? "a sprite" : "the caption") + (wholeFrame ? ", whole frame marked" : ""));
 }
 
 // The present path where the renderer would be software, at x1, x2 and x3: a
@@ -152,4 +189,5 @@ BENCHMARK(BM_OpaqueCell60);
 BENCHMARK(BM_MaskedCell60);
 BENCHMARK(BM_FullFrameCopy);
 BENCHMARK(BM_Present)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PresentLittleDrawn)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PresentScaled)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);

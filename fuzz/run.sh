@@ -39,16 +39,20 @@ for target in $targets; do
   crashes=$build/crashes/$target
   mkdir -p "$corpus" "$crashes"
   cp -n "$root/fuzz/corpus/$target/"* "$corpus/" 2>/dev/null || true
-  # A level input is a short script of edits and keys; a record input a whole file.
+  # A level input is a short script of edits and keys; a record input a whole
+  # file; a tape up to a megabyte, so that counts of a million events come up,
+  # and no single allocation nor input may go past what any tape may cost.
+  limits=""
   case $target in
     levels) max_len=512 ;;
+    tape) max_len=1048576; limits="-malloc_limit_mb=256 -timeout=10" ;;
     *) max_len=4096 ;;
   esac
   echo "== fuzz_$target for ${seconds}s"
   UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1} \
   LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/scripts/lsan.supp:print_suppressions=0} \
   TMPDIR=$scratch SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
-    "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -max_len="$max_len" -print_final_stats=1 \
+    "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -max_len="$max_len" $limits -print_final_stats=1 \
     -artifact_prefix="$crashes/" ${FUZZ_FLAGS:-} "$corpus" 2>&1 | tee "$build/fuzz_$target.log" |
     grep -E "^(Done|stat::|INFO: seed corpus)|ERROR|SUMMARY|property broken" || true
   echo "crash files: $(find "$crashes" -type f | wc -l)"

@@ -1,14 +1,53 @@
 // Feeds bytes to the tape reader as they come, and once more with a CRC that
 // fits them, so that the fuzzer reaches the structure behind the CRC. Whatever
-// the reader takes must write back to a tape that reads the same.
+// the reader takes must write back to a tape that reads the same, and must
+// play on a game unseen: to its end, or to the place where the game leaves it.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "app/RunGame.h"
+#include "app/TapeSession.h"
+#include "app/UTarvik.h"
 #include "fuzz/FuzzGame.h"
+#include "platform/Random.h"
 #include "tape/Tape.h"
+#include "tape/TapePlatforms.h"
+#include "tests/support/LevelBuilder.h"
 
 namespace {
+
+// Longer tapes read all the same; playing them would only repeat ticks.
+constexpr std::uint32_t MaxReplayTicks = 2000;
+
+// The level every replay plays on: a corridor with a lift, a creature and a pickup.
+void WriteLevels() {
+  static bool written = false;
+  if (written) return;
+  LevelText level;
+  level.Rows(10, 10, {"SSSSSSSSS", "S@000=0ES", "SSSSS0SSS", "SSSSS0SSS"});
+  level.Enemy(13, 11, 1, 0, 2).Pickup(12, 11, 2);
+  const std::string bytes = LevelFile({level});
+  fuzz::WriteFile("Levels.dat", reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+  written = true;
+}
+
+void Replay(const platform::Tape& tape) {
+  if (tape.TickCount > MaxReplayTicks) return;
+  WriteLevels();
+  const std::string record = tape.RecordBefore.value_or(RecordFile("Qen", 0, 10));
+  fuzz::WriteFile("Rec.dat", reinterpret_cast<const std::uint8_t*>(record.data()), record.size());
+  platform::ReplayPlatform player(tape, nullptr, true);
+  platform::SetSeedSource([seed = tape.Seed] { return seed; });
+  try {
+    // No pictures: nothing to draw, the rules run all the same.
+    RunGame(player, Pictures(), [&player](TFGame& game) { player.Checksum = [&game] { return GameChecksum(game); }; });
+  } catch (const platform::ReplayStopped&) {
+    // The game left the tape: a damaged tape's usual end.
+  }
+  platform::SetSeedSource({});
+  fuzz::Require(player.TicksRun() <= tape.TickCount, "a replay ran more ticks than its tape holds");
+}
 
 void ReadAndWriteBack(const std::string& bytes) {
   platform::Tape tape;
@@ -20,6 +59,7 @@ void ReadAndWriteBack(const std::string& bytes) {
   platform::Tape again;
   fuzz::Require(platform::DecodeTape(platform::EncodeTape(tape), &again, &error), "a written tape cannot be read");
   fuzz::Require(again == tape, "a written tape reads back different");
+  Replay(tape);
 }
 
 }  // namespace

@@ -38,9 +38,14 @@ void DrawMasked(const SpriteCell& cell, Canvas& target, int x, int y) {
     const int left = std::max(0, -x), top = std::max(0, -y);
     const int right = std::min(cell.Width, target.Width() - x);
     const int bottom = std::min(cell.Height, target.Height() - y);
-    for (int row = top; row < bottom && left < right; ++row) {
+    if (left >= right || top >= bottom) {
+      target.Mode = CopyMode::SrcPaint;
+      return;
+    }
+    Color* const pixels = target.PixelsToDraw({x + left, y + top, x + right, y + bottom});
+    for (int row = top; row < bottom; ++row) {
       const auto at = [&](int px, int py) { return source.Pixels() + std::size_t(py) * source.Width() + px; };
-      MaskRow(target.Pixels() + std::size_t(y + row) * target.Width() + x + left,
+      MaskRow(pixels + std::size_t(y + row) * target.Width() + x + left,
               at(cell.MaskX + left, cell.MaskY + row), at(cell.ImageX + left, cell.ImageY + row),
               right - left);
     }

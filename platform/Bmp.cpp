@@ -47,7 +47,7 @@ std::optional<Canvas> DecodeBmp(const std::uint8_t* data, std::size_t size, std:
   Color colours[256] = {};
   for (std::uint32_t i = 0; i < paletteSize; ++i) colours[i] = Rgb(palette[4 * i + 2], palette[4 * i + 1], palette[4 * i]);
   Canvas picture(width, height);
-  Color* pixels = picture.Pixels();
+  Color* pixels = picture.PixelsToDraw({0, 0, width, height});
   for (int row = 0; row < height; ++row) {
     const std::uint8_t* line = data + pixelOffset + std::size_t(row) * stride;
     Color* out = pixels + std::size_t(bottomUp ? height - 1 - row : row) * std::size_t(width);

@@ -57,15 +57,19 @@ class Canvas {
     pixels_[std::size_t(y) * width_ + x] = c;
     MarkDrawn({x, y, x + 1, y + 1});
   }
+  // The pixels row by row, for reading.
   const Color* Pixels() const { return pixels_.data(); }
-  // Whoever writes through the pointer may write anywhere.
-  Color* Pixels() {
-    drawn_.All = true;
+  // The same pixels for a drawing loop that writes inside `area` only, which
+  // counts as drawn on.
+  Color* PixelsToDraw(const Rect& area) {
+    MarkDrawn(area);
     return pixels_.data();
   }
 
-  // The part drawn on since the last call (all of it the first time): a screen
-  // that shows only changes need not look anywhere else.
+  // The bounding box of what was drawn since the last call: all of it after a
+  // new size, a copy or an assignment. A screen that keeps the picture it
+  // showed compares only this much of the next one. Taking it changes no
+  // pixel, so a screen may take it from a picture it only reads.
   Rect TakeDrawnArea() const;
 
   // The copy mode stays set until changed; CopyRect uses whatever is set.

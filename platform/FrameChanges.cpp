@@ -22,7 +22,7 @@ std::vector<Rect> TakeChanges(const Canvas& now, Canvas& kept, Rect within) {
   std::vector<Rect> changes;
   if (within.Left >= within.Right) return changes;
   const std::size_t rowBytes = std::size_t(within.Width()) * sizeof(Color);
-  Color* keptPixels = kept.Pixels();
+  Color* keptPixels = kept.PixelsToDraw(within);
   for (int y = within.Top; y < within.Bottom; ++y) {
     const Color* from = now.Pixels() + std::size_t(y) * w;
     Color* to = keptPixels + std::size_t(y) * w;

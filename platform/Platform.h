@@ -64,6 +64,11 @@ class Platform {
 
   // Runs until the game window closes.
   virtual void RunMessageLoop() = 0;
+  // For a loop of its own that does not run RunMessageLoop (a replay):
+  // handles the window's own events (its close, its size, the full-screen
+  // switch) and drops the player's input. False once the window was closed or
+  // the program was asked to end.
+  virtual bool ServeWindow() { return true; }
   // Shows `form` modally: a nested loop that keeps delivering timer ticks and
   // returns when the form sets a modal result.
   virtual void ShowModal(Form& form) = 0;

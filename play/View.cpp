@@ -97,7 +97,7 @@ void DrawMaskedRuns(MaskedRuns& runs, const SpriteCell& cell, Canvas& target, in
     if (ty < 0 || ty >= target.Height()) continue;
     const int left = std::max(run.Left, -x), right = std::min(run.Right, target.Width() - x);
     if (left >= right) continue;
-    Color* out = target.Pixels() + std::size_t(ty) * target.Width() + x + left;
+    Color* out = target.PixelsToDraw({x + left, ty, x + right, ty + 1}) + std::size_t(ty) * target.Width() + x + left;
     const int n = right - left;
     // A run lies wholly inside the picture for each of the two it uses.
     const Color* mask = run.Mask ? at(cell.MaskX + left, cell.MaskY + run.Y) : nullptr;

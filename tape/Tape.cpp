@@ -1,6 +1,8 @@
 #include "tape/Tape.h"
 
+#include <algorithm>
 #include <array>
+#include <stdexcept>
 
 #include "ui/Controls.h"
 #include "ui/Form.h"
@@ -63,6 +65,8 @@ class Reader {
   bool Ok() const { return Error.empty(); }
   std::size_t Left() const { return end_ - pos_; }
   bool AtEnd() const { return pos_ == end_; }
+  std::size_t Pos() const { return pos_; }
+  void Skip(std::size_t bytes) { pos_ = std::min(end_, pos_ + bytes); }
 
   bool Fail(const std::string& why) {
     if (Error.empty()) Error = why;
@@ -166,29 +170,38 @@ void WriteEvent(Writer& w, const TapeEvent& e) {
   }
 }
 
-std::vector<std::uint8_t> ReadAnswers(Reader& r, std::uint32_t min) {
+void ReadAnswers(Reader& r, std::uint32_t min, std::vector<std::uint8_t>& answers) {
   const std::uint32_t k = r.Var("a tick's key answers");
   if (r.Ok() && (k < min || k > MaxAnswers)) r.Fail("a tick with " + std::to_string(k) + " key answers");
-  const std::string bytes = r.Bytes(r.Ok() ? k : 0, "a tick's key answers");
-  return {bytes.begin(), bytes.end()};
+  if (!r.Ok() || r.Left() < k) {
+    r.Fail("cut short in a tick's key answers");
+    return;
+  }
+  answers.resize(k);
+  for (std::uint32_t i = 0; i < k; ++i) answers[i] = r.U8("a tick's key answers");
 }
 
-TapeEvent ReadEvent(Reader& r) {
-  TapeEvent e;
+// Reads one event into `e`, reusing its storage: a reader walks millions of them.
+void ReadEvent(Reader& r, TapeEvent& e) {
+  e.Count = 0;
+  e.Answers.clear();
+  e.X = e.Y = 0;
+  e.Result.ModalResult = 0;
+  e.Result.Values.clear();
   const std::uint8_t kind = r.U8("an event");
   if (kind < TapeEvent::Ticks || kind > TapeEvent::Click) {
     r.Fail("an unknown event kind " + std::to_string(kind));
-    return e;
+    return;
   }
   e.Type = TapeEvent::Kind(kind);
   switch (e.Type) {
     case TapeEvent::Ticks:
       e.Count = r.Var("a run of ticks");
       if (r.Ok() && e.Count == 0) r.Fail("an empty run of ticks");
-      e.Answers = ReadAnswers(r, 0);
+      ReadAnswers(r, 0, e.Answers);
       break;
     case TapeEvent::Keys:
-      e.Answers = ReadAnswers(r, 1);
+      ReadAnswers(r, 1, e.Answers);
       break;
     case TapeEvent::ModalEnd: {
       e.Result.ModalResult = r.Zigzag("a window's result");
@@ -217,49 +230,61 @@ TapeEvent ReadEvent(Reader& r) {
     default:
       break;
   }
-  return e;
 }
 
-// The order the events must come in. A tick shows its windows inside itself, a
-// click on the menu shows one at the top level; the mouse moves only there.
-std::string CheckNesting(const std::vector<TapeEvent>& events, std::uint64_t* ticks) {
-  std::vector<bool> tickOpen{false};  // per window depth: a Tick under way
-  bool afterClick = false;
-  *ticks = 0;
-  for (std::size_t i = 0; i < events.size(); ++i) {
-    const TapeEvent& e = events[i];
-    const std::string at = " (event " + std::to_string(i) + ")";
-    const bool top = tickOpen.size() == 1;
+// The order the events must come in, checked one event at a time. A tick shows
+// its windows inside itself, a click on the menu shows one at the top level;
+// the mouse moves only there.
+class Nesting {
+ public:
+  std::uint64_t Ticks = 0;
+
+  // Empty when `e`, the event numbered `index`, may come here.
+  std::string Add(const TapeEvent& e, std::uint32_t index) {
+    const bool top = depth_ == 0;
+    const bool afterClick = afterClick_;
+    afterClick_ = e.Type == TapeEvent::Click;
     switch (e.Type) {
       case TapeEvent::Ticks:
-        *ticks += e.Count;
-        tickOpen.back() = false;
-        break;
+        Ticks += e.Count;
+        SetTickOpen(false);
+        return "";
       case TapeEvent::Tick:
-        *ticks += 1;
-        tickOpen.back() = true;
-        break;
+        Ticks += 1;
+        SetTickOpen(true);
+        return "";
       case TapeEvent::Keys:
-        if (!tickOpen.back()) return "key answers outside a tick" + at;
-        break;
+        if (!TickOpen()) return "key answers outside a tick" + At(index);
+        return "";
       case TapeEvent::Modal:
-        if (!tickOpen.back() && !(top && afterClick)) return "a window shown outside a tick or a click" + at;
-        tickOpen.push_back(false);
-        break;
+        if (!TickOpen() && !(top && afterClick)) return "a window shown outside a tick or a click" + At(index);
+        // The depth is bounded by the events, so this stack is too.
+        open_.push_back(false);
+        ++depth_;
+        return "";
       case TapeEvent::ModalEnd:
-        if (top) return "a window closed that was never shown" + at;
-        tickOpen.pop_back();
-        break;
+        if (top) return "a window closed that was never shown" + At(index);
+        open_.pop_back();
+        --depth_;
+        return "";
       default:  // the mouse
-        if (!top) return "a mouse event inside a window" + at;
-        tickOpen.back() = false;
-        break;
+        if (!top) return "a mouse event inside a window" + At(index);
+        SetTickOpen(false);
+        return "";
     }
-    afterClick = e.Type == TapeEvent::Click;
   }
-  if (tickOpen.size() != 1) return "a window that never closed";
-  return "";
-}
+  std::string AtEnd() const { return depth_ != 0 ? "a window that never closed" : ""; }
+
+ private:
+  static std::string At(std::uint32_t index) { return " (event " + std::to_string(index) + ")"; }
+  // Per window depth, top level first: a Tick under way.
+  bool TickOpen() const { return open_.back(); }
+  void SetTickOpen(bool open) { open_.back() = open; }
+
+  std::vector<bool> open_{false};
+  std::size_t depth_ = 0;
+  bool afterClick_ = false;
+};
 
 }  // namespace
 
@@ -317,8 +342,8 @@ std::string EncodeTape(const Tape& tape) {
   }
   w.File(tape.RecordBefore);
   w.U32(tape.TickCount);
-  w.Var(std::uint32_t(tape.Events.size()));
-  for (const TapeEvent& e : tape.Events) WriteEvent(w, e);
+  w.Var(tape.EventCount);
+  w.Raw(tape.EventBytes);
   w.Var(std::uint32_t(tape.Checksums.size()));
   for (std::uint32_t sum : tape.Checksums) w.U32(sum);
   w.File(tape.RecordAfter);
@@ -362,10 +387,23 @@ bool DecodeTape(const std::string& bytes, Tape* out, std::string* error) {
   }
   tape.RecordBefore = in.File("the starting record file");
   tape.TickCount = in.Fixed(4, "the header");
-  const std::uint32_t events = in.Var("the event count");
-  // Every event takes at least a byte: a count past that is damage, not a reason to reserve.
-  if (in.Ok() && events > in.Left()) in.Fail("more events than the tape has bytes");
-  for (std::uint32_t i = 0; i < events && in.Ok(); ++i) tape.Events.push_back(ReadEvent(in));
+  tape.EventCount = in.Var("the event count");
+  // Every event takes at least a byte: a count past that is damage.
+  if (in.Ok() && tape.EventCount > in.Left()) in.Fail("more events than the tape has bytes");
+  const std::size_t eventsStart = in.Pos();
+  Nesting nesting;
+  std::string order;
+  TapeEvent event;
+  for (std::uint32_t i = 0; i < tape.EventCount && in.Ok() && order.empty(); ++i) {
+    ReadEvent(in, event);
+    if (in.Ok()) order = nesting.Add(event, i);
+  }
+  if (in.Ok() && order.empty()) order = nesting.AtEnd();
+  if (!order.empty()) {
+    *error = "the tape is damaged: " + order;
+    return false;
+  }
+  const std::size_t eventsEnd = in.Pos();
   const std::uint32_t sums = in.Var("the checksum count");
   if (in.Ok() && sums > in.Left() / 4) in.Fail("more checksums than the tape has bytes");
   for (std::uint32_t i = 0; i < sums && in.Ok(); ++i) tape.Checksums.push_back(in.Fixed(4, "the checksums"));
@@ -376,13 +414,8 @@ bool DecodeTape(const std::string& bytes, Tape* out, std::string* error) {
     return false;
   }
 
-  std::uint64_t ticks = 0;
-  if (std::string nesting = CheckNesting(tape.Events, &ticks); !nesting.empty()) {
-    *error = "the tape is damaged: " + nesting;
-    return false;
-  }
-  if (ticks != tape.TickCount) {
-    *error = "the tape is damaged: its events hold " + std::to_string(ticks) + " ticks, its header says " +
+  if (nesting.Ticks != tape.TickCount) {
+    *error = "the tape is damaged: its events hold " + std::to_string(nesting.Ticks) + " ticks, its header says " +
              std::to_string(tape.TickCount);
     return false;
   }
@@ -391,8 +424,40 @@ bool DecodeTape(const std::string& bytes, Tape* out, std::string* error) {
              std::to_string(tape.TickCount) + " ticks";
     return false;
   }
+  tape.EventBytes = bytes.substr(eventsStart, eventsEnd - eventsStart);
   *out = std::move(tape);
   return true;
+}
+
+void Tape::Append(const TapeEvent& event) {
+  Writer w;
+  WriteEvent(w, event);
+  EventBytes += w.Bytes;
+  ++EventCount;
+}
+
+std::vector<TapeEvent> Tape::Events() const {
+  std::vector<TapeEvent> events;
+  for (TapeEventReader reader(*this); !reader.AtEnd();) events.push_back(reader.Next());
+  return events;
+}
+
+void Tape::SetEvents(const std::vector<TapeEvent>& events) {
+  EventBytes.clear();
+  EventCount = 0;
+  for (const TapeEvent& e : events) Append(e);
+}
+
+TapeEvent TapeEventReader::Next() {
+  if (AtEnd()) throw std::logic_error("read past the tape's last event");
+  Reader r(tape_.EventBytes, tape_.EventBytes.size());
+  r.Skip(pos_);
+  TapeEvent e;
+  ReadEvent(r, e);
+  if (!r.Ok()) throw std::logic_error("a tape's events do not read back: " + r.Error);
+  pos_ = r.Pos();
+  ++read_;
+  return e;
 }
 
 }  // namespace platform

@@ -93,6 +93,8 @@ inline bool IsChecksumTick(std::uint32_t tick) { return (tick + 1) % TapeChecksu
 
 inline std::uint8_t KeyAnswer(int vk, bool down) { return std::uint8_t(vk | (down ? 0x80 : 0)); }
 
+// A tape in memory. The events stay encoded as in the file: a long game, or a
+// hostile file of a million one-byte events, costs its own size and no more.
 struct Tape {
   std::uint32_t Seed = 0;
   struct Stamp {
@@ -103,9 +105,29 @@ struct Tape {
   std::optional<std::string> RecordBefore;  // Rec.dat at start
   std::optional<std::string> RecordAfter;   // Rec.dat at the end
   std::uint32_t TickCount = 0;
-  std::vector<TapeEvent> Events;
+  std::uint32_t EventCount = 0;
+  std::string EventBytes;  // the events, encoded
   std::vector<std::uint32_t> Checksums;
   bool operator==(const Tape&) const = default;
+
+  void Append(const TapeEvent& event);
+  // Every event at once: for tools and tests on tapes of a sane size.
+  std::vector<TapeEvent> Events() const;
+  void SetEvents(const std::vector<TapeEvent>& events);
+};
+
+// The events of a tape that passed DecodeTape (or was built here), one at a time.
+class TapeEventReader {
+ public:
+  explicit TapeEventReader(const Tape& tape) : tape_(tape) {}
+  bool AtEnd() const { return read_ == tape_.EventCount; }
+  // The next event; only when !AtEnd().
+  TapeEvent Next();
+
+ private:
+  const Tape& tape_;
+  std::uint32_t read_ = 0;
+  std::size_t pos_ = 0;
 };
 
 std::string EncodeTape(const Tape& tape);

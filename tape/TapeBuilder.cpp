@@ -67,13 +67,13 @@ void TapeBuilder::Checksum(std::uint32_t tick, std::uint32_t value) {
 
 void TapeBuilder::FlushRun() {
   if (run_.Count == 0) return;
-  tape_.Events.push_back(std::move(run_));
+  tape_.Append(run_);
   run_ = TapeEvent::Of(TapeEvent::Ticks);
 }
 
 void TapeBuilder::Add(TapeEvent event) {
   FlushRun();
-  tape_.Events.push_back(std::move(event));
+  tape_.Append(event);
 }
 
 }  // namespace platform

@@ -24,11 +24,14 @@ void RecordingPlatform::RunMessageLoop() {
   // Every tick the real loop delivers passes through the tape first.
   if (Timer* timer = GetTimer()) {
     timer->OnTimer = [this, tick = timer->OnTimer] {
+      // A tick that ends in an error still counts, with the state it left:
+      // the real loop shows the error and goes on, and so does a replay.
       const std::uint32_t number = builder_.BeginTick();
       try {
         tick();
       } catch (...) {
         builder_.EndTick();
+        if (Checksum) builder_.Checksum(number, Checksum());
         throw;
       }
       builder_.EndTick();
@@ -75,7 +78,32 @@ std::string KeyName(int vk) { return "key " + std::to_string(vk); }
 }  // namespace
 
 ReplayPlatform::ReplayPlatform(const Tape& tape, Platform* screen, bool fast)
-    : tape_(tape), screen_(screen), fast_(fast) {}
+    : tape_(tape), screen_(screen), fast_(fast), reader_(tape) {}
+
+const TapeEvent* ReplayPlatform::Peek() {
+  if (!next_ && !reader_.AtEnd()) next_ = reader_.Next();
+  return next_ ? &*next_ : nullptr;
+}
+
+TapeEvent ReplayPlatform::Take() {
+  Peek();
+  TapeEvent event = std::move(*next_);
+  next_.reset();
+  return event;
+}
+
+template <typename Handler>
+void ReplayPlatform::Handle(Handler handler) {
+  try {
+    handler();
+  } catch (const ReplayStopped&) {
+    throw;
+  } catch (const std::exception& e) {
+    ShowMessage(e.what());
+  } catch (...) {
+    ShowMessage("");
+  }
+}
 
 void ReplayPlatform::OpenGameWindow(GameWindowEvents& events, const Rect& gameBox) {
   events_ = &events;
@@ -96,12 +124,12 @@ void ReplayPlatform::ShowMessage(const std::string& text) {
 
 bool ReplayPlatform::KeyDown(int vk) {
   if (tick_.Used() && tick_.FromEvents && Peek() && Peek()->Type == TapeEvent::Keys) {
-    tick_.Answers = &Peek()->Answers;
+    tick_.Answers = Take().Answers;
+    tick_.Given = true;
     tick_.Next = 0;
-    ++next_;
   }
   if (tick_.Used()) Desync("it asked for " + KeyName(vk) + " and the tape holds no more answers for this tick");
-  const std::uint8_t answer = (*tick_.Answers)[tick_.Next++];
+  const std::uint8_t answer = tick_.Answers[tick_.Next++];
   if ((answer & 0x7F) != vk)
     Desync("it asked for " + KeyName(vk) + " where the tape answers " + KeyName(answer & 0x7F));
   return answer & 0x80;
@@ -109,7 +137,10 @@ bool ReplayPlatform::KeyDown(int vk) {
 
 void ReplayPlatform::Pace() {
   if (!screen_) return;
-  // The player's keyboard does nothing during a replay but stop it.
+  // The window keeps answering its close, resizing and the full-screen
+  // switch; the player's keyboard does nothing during a replay but stop it.
+  if (!screen_->ServeWindow())
+    throw ReplayStopped(ticks_, true, "replay stopped: the window was closed after tick " + std::to_string(ticks_));
   if (screen_->KeyDown(VK_ESCAPE))
     throw ReplayStopped(ticks_, true, "replay stopped by Escape after tick " + std::to_string(ticks_));
   if (fast_) return;
@@ -125,19 +156,18 @@ void ReplayPlatform::RunTick(const std::vector<std::uint8_t>* answers) {
   const std::uint32_t number = ticks_++;
   Timer* timer = GetTimer();
   if (!timer || !timer->Enabled || !timer->OnTimer) Desync("the tape has a tick where the game's timer is off");
-  const TickAnswers outer = tick_;
-  tick_ = {answers, 0, answers == nullptr};
-  timer->OnTimer();
+  TickAnswers outer = std::move(tick_);
+  tick_ = {answers ? *answers : std::vector<std::uint8_t>{}, answers != nullptr, 0, answers == nullptr};
+  Handle([timer] { timer->OnTimer(); });
   if (!tick_.Used() || (tick_.FromEvents && Peek() && Peek()->Type == TapeEvent::Keys))
     Desync("the tape holds key answers the game did not ask for");
-  tick_ = outer;
+  tick_ = std::move(outer);
   if (Checksum && IsChecksumTick(number) && Checksum() != tape_.Checksums[number / TapeChecksumTicks])
     Desync("the game's state differs from the tape's checksum");
   if (AfterTick) AfterTick();
 }
 
 void ReplayPlatform::RunTicks(const TapeEvent& event) {
-  ++next_;
   if (event.Type == TapeEvent::Tick) return RunTick(nullptr);
   for (std::uint32_t i = 0; i < event.Count; ++i) {
     if (closed_) Desync("the game ended before the tape did");
@@ -146,27 +176,26 @@ void ReplayPlatform::RunTicks(const TapeEvent& event) {
 }
 
 void ReplayPlatform::RunMessageLoop() {
-  while (const TapeEvent* event = Peek()) {
+  while (const TapeEvent* next = Peek()) {
     if (closed_) Desync("the game ended before the tape did");
-    switch (event->Type) {
+    if (next->Type != TapeEvent::Ticks && next->Type != TapeEvent::Tick && next->Type != TapeEvent::BoxMove &&
+        next->Type != TapeEvent::FonMove && next->Type != TapeEvent::Click)
+      Desync("the tape shows a window the game did not");
+    const TapeEvent event = Take();
+    switch (event.Type) {
       case TapeEvent::Ticks:
       case TapeEvent::Tick:
-        RunTicks(*event);
+        RunTicks(event);
         break;
       case TapeEvent::BoxMove:
-        ++next_;
-        events_->GameBoxMouseMove(event->X, event->Y);
+        Handle([&] { events_->GameBoxMouseMove(event.X, event.Y); });
         break;
       case TapeEvent::FonMove:
-        ++next_;
-        events_->Im_FonMouseMove(event->X, event->Y);
-        break;
-      case TapeEvent::Click:
-        ++next_;
-        events_->GameBoxClick();
+        Handle([&] { events_->Im_FonMouseMove(event.X, event.Y); });
         break;
       default:
-        Desync("the tape shows a window the game did not");
+        Handle([&] { events_->GameBoxClick(); });
+        break;
     }
   }
 }
@@ -175,24 +204,24 @@ void ReplayPlatform::ShowModal(Form& form) {
   if (form.Visible) throw std::logic_error("a visible window cannot be shown modally");
   if (!Peek() || Peek()->Type != TapeEvent::Modal) Desync("the game showed a window the tape does not");
   if (!tick_.Used()) Desync("the game showed a window before it asked for every key of its tick");
-  ++next_;
-  const TickAnswers outer = tick_;
+  Take();
+  TickAnswers outer = std::move(tick_);
   tick_ = {};
   form.ModalResult = mrNone;
   form.Visible = true;
   for (;;) {
-    const TapeEvent* event = Peek();
-    if (event && (event->Type == TapeEvent::Ticks || event->Type == TapeEvent::Tick)) {
-      RunTicks(*event);
+    const TapeEvent* next = Peek();
+    if (next && (next->Type == TapeEvent::Ticks || next->Type == TapeEvent::Tick)) {
+      RunTicks(Take());
       continue;
     }
-    if (!event || event->Type != TapeEvent::ModalEnd) Desync("the tape does not close the window the game showed");
-    ++next_;
-    if (!event->Result.ApplyTo(form)) Desync("the window's controls are not those on the tape");
+    if (!next || next->Type != TapeEvent::ModalEnd) Desync("the tape does not close the window the game showed");
+    const TapeEvent end = Take();
+    if (!end.Result.ApplyTo(form)) Desync("the window's controls are not those on the tape");
     break;
   }
   form.Visible = false;
-  tick_ = outer;
+  tick_ = std::move(outer);
 }
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -46,12 +47,12 @@ class RecordingPlatform : public Platform, private GameWindowEvents {
 };
 
 // Why a replay ended before its tape did: the game and the tape parted
-// (a desync), or the player pressed Escape.
+// (a desync), or the player stopped it (Escape, the window's close).
 struct ReplayStopped : std::runtime_error {
-  ReplayStopped(std::uint32_t tick, bool byEscape, const std::string& why)
-      : std::runtime_error(why), Tick(tick), ByEscape(byEscape) {}
+  ReplayStopped(std::uint32_t tick, bool byPlayer, const std::string& why)
+      : std::runtime_error(why), Tick(tick), ByEscape(byPlayer) {}
   std::uint32_t Tick;  // ticks begun by then, the one under way included
-  bool ByEscape;
+  bool ByEscape;       // the player stopped it
 };
 
 class ReplayPlatform : public Platform {
@@ -90,23 +91,31 @@ class ReplayPlatform : public Platform {
   // The key answers of the tick under way: a run's answers, or those of Keys
   // events as a tick that shows windows reaches them.
   struct TickAnswers {
-    const std::vector<std::uint8_t>* Answers = nullptr;
+    std::vector<std::uint8_t> Answers;
+    bool Given = false;
     std::size_t Next = 0;
     bool FromEvents = false;
-    bool Used() const { return !Answers || Next == Answers->size(); }
+    bool Used() const { return !Given || Next == Answers.size(); }
   };
   void RunTick(const std::vector<std::uint8_t>* answers);
   void RunTicks(const TapeEvent& event);
+  // Runs a handler of the game as the real loop does: an error inside it is
+  // shown and the replay goes on. A stop of the replay passes through.
+  template <typename Handler>
+  void Handle(Handler handler);
   void Pace();
   [[noreturn]] void Desync(const std::string& why) const;
-  const TapeEvent* Peek() const { return next_ < tape_.Events.size() ? &tape_.Events[next_] : nullptr; }
+  // The next event of the tape, read once and kept until Take.
+  const TapeEvent* Peek();
+  TapeEvent Take();
 
   const Tape& tape_;
   Platform* screen_;
   bool fast_;
   GameWindowEvents* events_ = nullptr;
   bool closed_ = false;
-  std::size_t next_ = 0;  // the next event of the tape
+  TapeEventReader reader_;
+  std::optional<TapeEvent> next_;
   TickAnswers tick_;
   std::uint32_t ticks_ = 0;  // ticks begun
   std::chrono::steady_clock::time_point due_{};

@@ -38,6 +38,8 @@ class HeadlessPlatform : public Platform {
   int MaxModalTurns = 100000;
   // Called as each sound starts, so a test can see the state of that moment.
   std::function<void(const SoundCue& cue, bool sync)> OnSound;
+  // The window's close, as the player or the system asks for it.
+  bool CloseAsked = false;
 
   // What the game did.
   std::vector<SoundCall> Sounds;
@@ -61,6 +63,7 @@ class HeadlessPlatform : public Platform {
   // `maxTicks` ticks have run.
   void RunMessageLoop() override { RunTicks(1 << 30); }
   int RunTicks(int maxTicks);
+  bool ServeWindow() override { return !CloseAsked; }
   void ShowModal(Form& form) override;
   void PlaySound(const SoundCue& cue, bool sync) override {
     Sounds.push_back({cue, sync});

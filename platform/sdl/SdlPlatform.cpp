@@ -15,6 +15,7 @@
 #include "platform/sdl/Fonts.h"
 #include "platform/sdl/SdlGamepad.h"
 #include "platform/sdl/SdlKeys.h"
+#include "platform/sdl/SdlMessageBox.h"
 #include "platform/sdl/SdlScreen.h"
 #include "platform/sdl/SdlSound.h"
 #include "ui/Form.h"
@@ -51,6 +52,7 @@ class SdlPlatform : public Platform {
   void CloseGameWindow() override { closed_ = true; }
   bool KeyDown(int vk) override;
   void RunMessageLoop() override;
+  bool ServeWindow() override;
   bool TurnShowingErrors();
   void ShowModal(Form& form) override;
   void PlaySound(const SoundCue& cue, bool sync) override;
@@ -69,6 +71,7 @@ class SdlPlatform : public Platform {
   void DispatchToForm(Shown& top, const SDL_Event& event);
   void DispatchToGame(const SDL_Event& event);
   void Compose();
+  bool ServesWindow(const SDL_Event& event);
   bool SwitchesFullscreen(const SDL_Event& event);
   SDL_Event InLogicalPixels(SDL_Event event) const;
   void ShowCursorShape(Cursor cursor);
@@ -236,17 +239,7 @@ bool SdlPlatform::WaitAndDispatch(int timeoutMs) {
 }
 
 void SdlPlatform::Dispatch(const SDL_Event& event) {
-  if (event.type == SDL_QUIT) {
-    closed_ = true;
-    return;
-  }
-  if (event.type == SDL_WINDOWEVENT &&
-      (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
-    screen_->Relayout();
-    Compose();
-    return;
-  }
-  if (SwitchesFullscreen(event)) return;
+  if (ServesWindow(event)) return;
   const SDL_Event logical = InLogicalPixels(event);
   // Pad buttons reach a dialog as keys; in the game the pad is polled with the keyboard.
   if (const DialogKey padKey = pads_->Handle(event); padKey.Vk) {
@@ -257,6 +250,29 @@ void SdlPlatform::Dispatch(const SDL_Event& event) {
     DispatchToForm(*modals_.back(), logical);
   else
     DispatchToGame(logical);
+}
+
+// The window's own events: its close (or the program asked to end), a new
+// size or a picture to restore, and the full-screen switch. True when the
+// event was one of them.
+bool SdlPlatform::ServesWindow(const SDL_Event& event) {
+  if (event.type == SDL_QUIT) {
+    closed_ = true;
+    return true;
+  }
+  if (event.type == SDL_WINDOWEVENT &&
+      (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
+    screen_->Relayout();
+    Compose();
+    return true;
+  }
+  return SwitchesFullscreen(event);
+}
+
+bool SdlPlatform::ServeWindow() {
+  SDL_Event event;
+  while (!closed_ && SDL_PollEvent(&event)) ServesWindow(event);
+  return !closed_;
 }
 
 // Alt+Enter and F11 switch between the full screen and a window at any moment;
@@ -432,7 +448,7 @@ void SdlPlatform::ShowMessage(const std::string& text) {
   std::fprintf(stderr, "%s: %s\n", ApplicationTitle, text.c_str());
   const char* driver = SDL_GetCurrentVideoDriver();
   if (driver && std::string(driver) != "dummy" && std::string(driver) != "offscreen")
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, ApplicationTitle, text.c_str(), screen_ ? screen_->Window() : nullptr);
+    ShowMessageBox(SDL_MESSAGEBOX_INFORMATION, text, screen_ ? screen_->Window() : nullptr);
 }
 
 }  // namespace

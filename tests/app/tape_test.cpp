@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -29,14 +30,30 @@ struct ScriptedPlatform : HeadlessPlatform {
   int TicksRun = 0;  // under the windows too
 
   void RunMessageLoop() override { Script(*this); }
+  // Like the real loop, shows an error inside a tick and goes on.
   void Tick(std::set<int> keys = {}, int count = 1) {
     Keys = std::move(keys);
     for (int i = 0; i < count && !GameWindowClosed && GetTimer()->Enabled; ++i) {
-      GetTimer()->OnTimer();
       ++TicksRun;
+      try {
+        GetTimer()->OnTimer();
+      } catch (const std::exception& e) {
+        ShowMessage(e.what());
+      }
     }
   }
 };
+
+// Makes the game's tick `failing` (counted from 0) end in an error, before or
+// after the tick's own work: the same in the recording and in the replay.
+void FailTick(Timer& timer, int failing, bool beforeItsWork) {
+  timer.OnTimer = [tick = timer.OnTimer, failing, beforeItsWork, count = 0]() mutable {
+    const bool fails = count++ == failing;
+    if (fails && beforeItsWork) throw std::runtime_error("the tick failed");
+    tick();
+    if (fails) throw std::runtime_error("the tick failed");
+  };
+}
 
 // What a run leaves behind, read after its last tick.
 struct FinalState {
@@ -98,11 +115,13 @@ class TapeRun : public ::testing::Test {
     p.Tick({}, 40);
   }
 
-  Tape Record(FinalState* final) {
+  Tape Record(FinalState* final, const std::function<void(TFGame&)>& prepare = {},
+              std::vector<std::string>* messages = nullptr) {
     Tape tape;
     ScriptedPlatform inner;
     RecordingPlatform recorder(inner, tape);
     RunGame(recorder, [&](TFGame& game) {
+      if (prepare) prepare(game);
       tape.Seed = LastSeed();
       recorder.Checksum = [&game] { return GameChecksum(game); };
       inner.Script = [final, &game](ScriptedPlatform& p) {
@@ -111,11 +130,12 @@ class TapeRun : public ::testing::Test {
       };
     });
     recordedTicks = inner.TicksRun;
+    if (messages) *messages = inner.Messages;
     return tape;
   }
 
   // Plays the tape on the headless platform in a folder with the start's data files.
-  FinalState Replay(const Tape& tape, Platform* screen = nullptr) {
+  FinalState Replay(const Tape& tape, Platform* screen = nullptr, const std::function<void(TFGame&)>& prepare = {}) {
     ScratchDir replayDir;
     WriteGameFiles(replayDir, {Corridor()}, StartRecord);
     FinalState final;
@@ -123,6 +143,7 @@ class TapeRun : public ::testing::Test {
     ReplayPlatform player(tape, screen, true);
     try {
       RunGame(player, [&](TFGame& game) {
+        if (prepare) prepare(game);
         player.Checksum = [&game] { return GameChecksum(game); };
         player.AfterTick = [&] { final.Take(game); };
       });
@@ -269,8 +290,10 @@ TEST_F(TapeRun, AnswerTheGameDidNotAskForIsADesyncAtThatTick) {
   FinalState recorded;
   Tape tape = Record(&recorded);
   // The first tick asks Escape first; make the tape answer another key there.
-  ASSERT_EQ(tape.Events[0].Type, TapeEvent::Ticks);
-  tape.Events[0].Answers[0] = KeyAnswer(VK_P, false);
+  std::vector<TapeEvent> events = tape.Events();
+  ASSERT_EQ(events[0].Type, TapeEvent::Ticks);
+  events[0].Answers[0] = KeyAnswer(VK_P, false);
+  tape.SetEvents(events);
   try {
     Replay(tape);
     ADD_FAILURE() << "the replay ran through";
@@ -278,6 +301,30 @@ TEST_F(TapeRun, AnswerTheGameDidNotAskForIsADesyncAtThatTick) {
     EXPECT_EQ(stop.Tick, 1u);
     EXPECT_NE(std::string(stop.what()).find("asked for key 27 where the tape answers key 80"), std::string::npos)
         << stop.what();
+  }
+}
+
+// The real loop shows an error inside a tick and goes on; a replay does the
+// same, so a game recorded across one plays back to its end.
+TEST_F(TapeRun, AnErrorInsideATickIsShownAndTheReplayGoesOnAsTheRecordingDid) {
+  for (const int failing : {3, 69}) {  // a menu tick, and a checksum tick in play
+    for (const bool beforeItsWork : {true, false}) {
+      SCOPED_TRACE(testing::Message() << "tick " << failing << (beforeItsWork ? ", before" : ", after")
+                                      << " its work");
+      const auto prepare = [&](TFGame& game) { FailTick(game.Timer_Game, failing, beforeItsWork); };
+      FinalState recorded;
+      std::vector<std::string> shown;
+      const Tape tape = Record(&recorded, prepare, &shown);
+      EXPECT_EQ(shown, std::vector<std::string>{"the tick failed"});
+      EXPECT_EQ(tape.TickCount, std::uint32_t(recordedTicks));
+
+      HeadlessPlatform screen;
+      FinalState replayed;
+      ASSERT_NO_THROW(replayed = Replay(tape, &screen, prepare));
+      EXPECT_EQ(replayedTicks, tape.TickCount);
+      EXPECT_EQ(replayed, recorded);
+      EXPECT_EQ(screen.Messages, std::vector<std::string>{"the tick failed"});
+    }
   }
 }
 
@@ -294,12 +341,71 @@ TEST_F(TapeRun, ThePlayersKeysDoNothingButEscapeStopsTheReplay) {
   EXPECT_TRUE(screen.Sounds.empty());
   EXPECT_TRUE(screen.Modals.empty());
 
-  screen.Keys = {VK_ESCAPE};
-  try {
-    Replay(tape, &screen);
-    ADD_FAILURE() << "Escape did not stop the replay";
-  } catch (const ReplayStopped& stop) {
-    EXPECT_TRUE(stop.ByEscape);
-    EXPECT_EQ(stop.Tick, 0u);
+  // Escape, or the window's close (the close button, SIGTERM).
+  const struct {
+    const char* what;
+    bool escape, close;
+    const char* message;
+  } stops[] = {
+      {"Escape", true, false, "replay stopped by Escape after tick 0"},
+      {"the window's close", false, true, "replay stopped: the window was closed after tick 0"},
+  };
+  for (const auto& s : stops) {
+    HeadlessPlatform stopping;
+    stopping.Keys = s.escape ? std::set<int>{VK_ESCAPE} : std::set<int>{};
+    stopping.CloseAsked = s.close;
+    try {
+      Replay(tape, &stopping);
+      ADD_FAILURE() << s.what << " did not stop the replay";
+    } catch (const ReplayStopped& stop) {
+      EXPECT_TRUE(stop.ByEscape) << s.what;
+      EXPECT_EQ(stop.Tick, 0u) << s.what;
+      EXPECT_EQ(std::string(stop.what()), s.message);
+    }
   }
+}
+
+// A tape on which the game never ticked (its windows came up and were
+// closed): the result names the record holder the files had.
+TEST_F(TapeRun, ATapeWithoutTicksReportsTheRecordAsTheFilesHadIt) {
+  ScriptedPlatform screen;
+  screen.Script = [](ScriptedPlatform&) {};
+  testing::internal::CaptureStdout();
+  ASSERT_EQ(RecordGame(screen, "idle.tape"), 0);
+  testing::internal::GetCapturedStdout();
+  testing::internal::CaptureStderr();
+  const std::optional<Tape> tape = LoadTapeFile("idle.tape");
+  ASSERT_TRUE(tape) << testing::internal::GetCapturedStderr();
+  testing::internal::GetCapturedStderr();
+  ASSERT_EQ(tape->TickCount, 0u);
+
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(ReplayGame(*tape, platform::CurrentFolderStorage(), nullptr, true), 0);
+  const std::string report = testing::internal::GetCapturedStdout();
+  EXPECT_NE(report.find("record written: no (Qen, level 1, score 10)"), std::string::npos) << report;
+}
+
+// The player's game: an error that ends it is shown, and the program's exit
+// status says so.
+TEST(PlayGame, AnErrorThatEndsTheGameIsShownAndGivesStatusOne) {
+  struct NoWindow : HeadlessPlatform {
+    void OpenGameWindow(GameWindowEvents&, const Rect&) override {
+      throw std::runtime_error("cannot open the game window: no screen");
+    }
+  };
+  ScratchDir dir;
+  WriteGameFiles(dir, {Corridor()}, StartRecord);
+  NoWindow failing;
+  EXPECT_EQ(PlayGame(failing, [] { return Pictures(); }), 1);
+  EXPECT_EQ(failing.Messages, std::vector<std::string>{"cannot open the game window: no screen"});
+
+  HeadlessPlatform noPictures;
+  EXPECT_EQ(PlayGame(noPictures, []() -> Pictures { throw std::runtime_error("picture ImMenu: cut short"); }), 1);
+  EXPECT_EQ(noPictures.Messages, std::vector<std::string>{"picture ImMenu: cut short"});
+  EXPECT_FALSE(noPictures.GameWindowOpen);
+
+  HeadlessPlatform fine;
+  fine.Keys = {VK_ESCAPE};  // leave from the menu at the first tick
+  EXPECT_EQ(PlayGame(fine, [] { return Pictures(); }), 0);
+  EXPECT_TRUE(fine.Messages.empty());
 }

@@ -12,20 +12,6 @@
 
 namespace {
 
-// The set-up hands the slots to the animation and creature set-ups; checks of
-// what those write wait until they exist.
-bool AnimationsBuilt() {
-  Animation a;
-  InitAnimation(a, 21, platform::Canvas(), 3, 4);
-  return a.Kind == 21 && a.CellX == 3;
-}
-
-bool EnemiesBuilt() {
-  Enemy e;
-  InitEnemy(e, 1, platform::Canvas(), 3, 4, 2, 1, 0);
-  return e.Kind == 1 && e.CellX == 3;
-}
-
 struct LevelSetUpTest : ::testing::Test {
   ScratchDir dir;
   TestGame t;
@@ -218,7 +204,6 @@ TEST_F(LevelSetUpTest, PickupsAndCreaturesBeyondTheLastSlotAreLeftOut) {
   EXPECT_EQ(t->BonusCount, 200);
   EXPECT_EQ(t->EnemyCount, 200);
   EXPECT_EQ(t->ViewX, 1234) << "a creature spilled past the slots";
-  if (!AnimationsBuilt() || !EnemiesBuilt()) GTEST_SKIP() << "animations or creatures not built yet";
   // Slot 199 holds the 200th in scan order: column 2, row 19.
   EXPECT_EQ(t->Bonuses[199].CellX, 2);
   EXPECT_EQ(t->Bonuses[199].CellY, 19);
@@ -228,7 +213,6 @@ TEST_F(LevelSetUpTest, PickupsAndCreaturesBeyondTheLastSlotAreLeftOut) {
 }
 
 TEST_F(LevelSetUpTest, AnimatedTilesGetTheirAnimation) {
-  if (!AnimationsBuilt()) GTEST_SKIP() << "animations not built yet";
   const std::string animated = "BLCEZXNMmioad";
   LevelText level;
   for (int i = 0; i < int(animated.size()); ++i) level.Tile(i, 2, animated[i]);
@@ -243,7 +227,6 @@ TEST_F(LevelSetUpTest, AnimatedTilesGetTheirAnimation) {
 
 // Slot numbers follow the scan: column by column, top to bottom.
 TEST_F(LevelSetUpTest, SlotsAreNumberedInScanOrder) {
-  if (!AnimationsBuilt() || !EnemiesBuilt()) GTEST_SKIP() << "animations or creatures not built yet";
   LevelText level;
   level.Pickup(5, 2, 2).Pickup(3, 8, 1).Pickup(3, 9, 4).Pickup(0, 0, -1);
   level.Enemy(9, 1, 2, 5, 3).Enemy(8, 60, 1, 0, 4);
@@ -276,7 +259,6 @@ TEST_F(LevelSetUpTest, UnknownPickupCodesTakeASlot) {
   level.Pickup(1, 1, 5).Pickup(2, 1, INT32_MAX).Pickup(3, 1, INT32_MAX - 20);
   SetUp({level});
   EXPECT_EQ(t->BonusCount, 3);
-  if (!AnimationsBuilt()) GTEST_SKIP() << "animations not built yet";
   EXPECT_EQ(t->Bonuses[0].Kind, 25);
   EXPECT_EQ(t->Bonuses[1].Kind, INT32_MAX);
   EXPECT_EQ(t->Bonuses[1].CellX, 2);
@@ -306,7 +288,6 @@ TEST_F(LevelSetUpTest, AfterADeathOnlyTheWeaponPickupComesBack) {
   EXPECT_EQ(t->Bonuses[3].CellX, 0);
   EXPECT_EQ(t->Bonuses[4].ScreenX, 321);
   EXPECT_EQ(t->BonusCount, 5);
-  if (!AnimationsBuilt()) GTEST_SKIP() << "animations not built yet";
   EXPECT_EQ(t->Bonuses[1].CellX, 4);
   EXPECT_EQ(t->Bonuses[2].Kind, 24);
   EXPECT_EQ(t->Bonuses[2].CellX, 6);
@@ -332,6 +313,5 @@ TEST_F(LevelSetUpTest, AfterADeathTheLayersAndCreaturesAreRebuilt) {
   EXPECT_EQ(CollisionAt(13, 9), '0');
   EXPECT_EQ(t->Player.CellX, 11);
   EXPECT_EQ(t->ViewX, 11);
-  if (!EnemiesBuilt()) GTEST_SKIP() << "creatures not built yet";
   EXPECT_EQ(t->Enemies[0].CellX, 12);
 }

@@ -75,7 +75,6 @@ TEST_F(RecordFileTest, TheStartNameMakesASixteenByteFile) {
 
 // The file keeps Windows-1251: one byte a letter.
 TEST_F(RecordFileTest, ACyrillicNameIsStoredInWindows1251AndReadsBackEqual) {
-  if (platform::Utf8ToCp1251(TenLetters) == TenLetters) GTEST_SKIP() << "text conversion not built yet";
   t->RecordName = TenLetters;
   t->RecordLevel = 4;
   t->RecordScore = 900;

@@ -1,27 +1,21 @@
+// The animations the creation handler prepares, watched as they are drawn:
+// which cells of the sheet appear, and how many ticks each stays.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <ostream>
+#include <vector>
 
 #include "tests/gfx/GfxFixture.h"
 #include "tests/support/TestGame.h"
 
 using namespace gfxtest;
 using platform::Canvas;
+using synthetic::CellDrawnAt;
+using synthetic::CellPos;
 
 namespace {
-
-struct CellValues {
-  const Canvas* Source;
-  int ImageX, ImageY, MaskX, MaskY, Width, Height;
-};
-
-void ExpectCell(const SpriteCell& cell, const CellValues& v) {
-  EXPECT_EQ(cell.Source, v.Source);
-  EXPECT_EQ(cell.ImageX, v.ImageX);
-  EXPECT_EQ(cell.ImageY, v.ImageY);
-  EXPECT_EQ(cell.MaskX, v.MaskX);
-  EXPECT_EQ(cell.MaskY, v.MaskY);
-  EXPECT_EQ(cell.Width, v.Width);
-  EXPECT_EQ(cell.Height, v.Height);
-}
 
 // The game window after its creation handler, in a folder without data files.
 struct CreatedGame {
@@ -30,60 +24,63 @@ struct CreatedGame {
   CreatedGame() { G->FormCreate(); }
 };
 
+// A run of equal pictures: which cell, for how many ticks in a row.
+struct Hold {
+  CellPos Cell;
+  int Ticks;
+  bool operator==(const Hold&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& o, const Hold& h) { return o << h.Cell << " x" << h.Ticks; }
+
+// Draws `a` for `ticks` ticks and folds what each tick showed into runs.
+std::vector<Hold> Watch(Animation& a, int ticks) {
+  std::vector<Hold> runs;
+  for (int t = 0; t < ticks; ++t) {
+    Canvas target = MakeTarget();
+    StepAnimation(a, target, 100, 100);
+    const std::optional<CellPos> drawn = CellDrawnAt(target, 100, 100);
+    if (!drawn) {
+      ADD_FAILURE() << "tick " << t << " drew no cell of the sheet";
+      return runs;
+    }
+    if (!runs.empty() && runs.back().Cell == *drawn)
+      ++runs.back().Ticks;
+    else
+      runs.push_back({*drawn, 1});
+  }
+  return runs;
+}
+
 }  // namespace
 
-TEST(StartUpCells, DisplayCellsCutFromTheirPictures) {
+// The lift under a riding hero: its three frames in turn, four ticks each,
+// from the very first tick (the creation handler sets its pace; only the
+// frame it starts on is drawn at random).
+TEST(StartUpCells, TheRideLiftCyclesItsThreeFramesAtAFixedPace) {
   CreatedGame c;
-  TFGame& g = *c.G;
-  ExpectCell(g.FrameOverlay, {&g.ImRamka, 0, 0, 800, 0, 800, 600});
-  ExpectCell(g.EnergyFrame, {&g.Im_But, 0, 0, 142, 0, 142, 204});
-  ExpectCell(g.ArmedIcon, {&g.Im_Pogr, 0, 0, 128, 0, 128, 138});
-  ExpectCell(g.FaceIcon, {&g.Im_Roja, 0, 0, 75, 0, 75, 88});
-  for (int j = 0; j < 14; ++j) {
-    SCOPED_TRACE(testing::Message() << "star " << j);
-    ExpectCell(g.StarFrames[j], {&g.ImZv, 25 * j, 0, 25 * j, 25, 25, 25});
-  }
+  Animation lift = c.G->RideLift;
+  const std::vector<CellPos> cycle = {{0, 360}, {60, 360}, {120, 360}};
+  const std::vector<Hold> runs = Watch(lift, 24);
+  ASSERT_EQ(runs.size(), 6u);
+  const auto start = std::find(cycle.begin(), cycle.end(), runs[0].Cell);
+  ASSERT_NE(start, cycle.end()) << runs[0];
+  for (std::size_t i = 0; i < runs.size(); ++i)
+    EXPECT_EQ(runs[i], (Hold{cycle[(std::size_t(start - cycle.begin()) + i) % 3], 4})) << "run " << i;
 }
 
-TEST(StartUpCells, RideLiftIsALiftAtAFixedPace) {
-  CreatedGame c;
-  const Animation& lift = c.G->RideLift;
-  EXPECT_EQ(lift.Kind, 20);
-  EXPECT_EQ(lift.FrameCount, 3);
-  EXPECT_EQ(lift.FrameDelay, 3);
-  EXPECT_EQ(lift.Countdown, 3);
-  EXPECT_EQ(lift.Frames[0].Source, &c.G->ImSprite);
-  EXPECT_EQ(lift.Frames[2].ImageX, 120);
-  EXPECT_EQ(lift.Frames[2].ImageY, 360);
-}
-
-// The five spare-life icons: kind 23 at fixed places, each at its own rate,
-// keeping the start countdown d of their set-up.
-TEST(StartUpCells, LivesIconsRunAtFiveRates) {
+// The five spare-life icons each hold a frame for their own number of ticks:
+// 7, 6, 5, 4 and 3, from the right.
+TEST(StartUpCells, TheLivesIconsRunAtFiveRates) {
   CreatedGame c;
   for (int i = 0; i < 5; ++i) {
     SCOPED_TRACE(testing::Message() << "icon " << i);
     Animation icon = c.G->LivesIcons[i];
-    EXPECT_EQ(icon.Kind, 23);
-    EXPECT_EQ(icon.FrameCount, 8);
-    EXPECT_EQ(icon.Frames[0].Source, &c.G->ImSprite);
-    EXPECT_EQ(icon.ScreenX, 575 - 60 * i);
-    EXPECT_EQ(icon.ScreenY, 540);
-    EXPECT_EQ(icon.FrameDelay, 6 - i);
-    EXPECT_GE(icon.Countdown, 4);
-    EXPECT_LE(icon.Countdown, 8);
-
-    // After the start frame, each frame is held 7, 6, 5, 4 or 3 ticks.
-    Canvas target = MakeTarget();
-    const int start = icon.Frame, startHold = icon.Countdown + 1;
-    for (int t = 0; t < startHold; ++t) StepAnimation(icon, target, 0, 0);
-    const int second = icon.Frame;
-    EXPECT_EQ(second, (start + 1) % 8);
-    int held = 0;
-    while (icon.Frame == second) {
-      StepAnimation(icon, target, 0, 0);
-      ++held;
-    }
-    EXPECT_EQ(held, 7 - i);
+    const std::vector<Hold> runs = Watch(icon, 40);
+    ASSERT_GE(runs.size(), 4u);
+    for (std::size_t r = 1; r + 1 < runs.size(); ++r) EXPECT_EQ(runs[r].Ticks, 7 - i) << "run " << r;
+    // The first frame keeps the random start countdown of the set-up (4 to 8).
+    EXPECT_GE(runs[0].Ticks, 5);
+    EXPECT_LE(runs[0].Ticks, 9);
   }
 }

@@ -3,6 +3,7 @@
 // the whole-number blow-up of the frame.
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "platform/Display.h"
@@ -154,7 +155,11 @@ TEST(FrameChanges, CanvasKnowsWhereItWasDrawnOn) {
   frame.SetBrushClear();
   frame.FillRect({0, 0, 800, 600});  // a clear brush draws nothing
   EXPECT_EQ(frame.TakeDrawnArea(), Rect{});
-  frame.Pixels()[0] = clWhite;  // writing through the pointer may touch anything
+  frame.PixelsToDraw({3, 4, 5, 6})[4 * 800 + 3] = clWhite;  // a drawing loop names its area
+  EXPECT_EQ(frame.TakeDrawnArea(), (Rect{3, 4, 5, 6}));
+  EXPECT_EQ(std::as_const(frame).Pixels()[4 * 800 + 3], clWhite);  // reading marks nothing
+  EXPECT_EQ(frame.TakeDrawnArea(), Rect{});
+  frame.SetSize(800, 600);
   EXPECT_EQ(frame.TakeDrawnArea(), All);
   Canvas copy = frame;
   EXPECT_EQ(copy.TakeDrawnArea(), All);

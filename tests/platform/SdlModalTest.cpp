@@ -221,6 +221,42 @@ TEST_F(SdlBackend, ClosingTheGameEndsTheModalWindowsUnderIt) {
   EXPECT_EQ(ticks_, 1);
 }
 
+// A replay runs no message loop: between its ticks ServeWindow answers the
+// window's own events (the full-screen switch, the close) and drops the
+// player's input.
+TEST_F(SdlBackend, ServeWindowAnswersTheWindowAndDropsThePlayersInput) {
+  SDL_Window* window = nullptr;
+  for (Uint32 id = 1; id < 1000 && !window; ++id) window = SDL_GetWindowFromID(id);
+  ASSERT_NE(window, nullptr);
+  const auto fullScreen = [window] { return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0; };
+  const bool atStart = fullScreen();
+
+  PushKey(SDL_SCANCODE_F11);
+  EXPECT_TRUE(platform_->ServeWindow());
+  EXPECT_NE(fullScreen(), atStart) << "F11";
+  SDL_Event altEnter{};
+  altEnter.type = SDL_KEYDOWN;
+  altEnter.key.state = SDL_PRESSED;
+  altEnter.key.keysym.scancode = SDL_SCANCODE_RETURN;
+  altEnter.key.keysym.mod = KMOD_LALT;
+  SDL_PushEvent(&altEnter);
+  EXPECT_TRUE(platform_->ServeWindow());
+  EXPECT_EQ(fullScreen(), atStart) << "Alt+Enter";
+
+  PushMouse(SDL_MOUSEMOTION, box_.Left + 10, box_.Top + 10);
+  PushMouse(SDL_MOUSEBUTTONDOWN, box_.Left + 10, box_.Top + 10);
+  PushMouse(SDL_MOUSEBUTTONUP, box_.Left + 10, box_.Top + 10);
+  EXPECT_TRUE(platform_->ServeWindow());
+  EXPECT_TRUE(events_.Log.empty());
+  EXPECT_FALSE(SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) << "the queue is left with events";
+
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  EXPECT_FALSE(platform_->ServeWindow());
+  EXPECT_FALSE(platform_->ServeWindow()) << "a closed window stays closed";
+}
+
 TEST(SdlNoDisplay, SaysSoInsteadOfCrashing) {
   struct SavedEnv {
     const char* Name;

@@ -57,3 +57,51 @@ TEST(MaskedRuns, DrawLikeDrawMasked) {
   }
   EXPECT_FALSE(runs.Runs.empty());
 }
+
+// What the screen is told was drawn: no more than the cell's place on the
+// canvas, and every pixel that changed, for the plain masked draw, the
+// run-by-run one and the opaque one.
+TEST(MaskedRuns, EachDrawReportsOnlyThePlaceItTouched) {
+  std::mt19937 rng(11);
+  const Canvas picture = Overlay(rng);
+  SpriteCell cell;
+  SetSpriteCell(cell, picture, 0, 0, 90, 0, 90, 70);
+  MaskedRuns runs;
+  const struct {
+    int x, y;
+    Rect place;  // the cell's rectangle cut to the 800 x 600 canvas
+  } draws[] = {{371, 213, {371, 213, 461, 283}}, {-20, -9, {0, 0, 70, 61}}, {760, 580, {760, 580, 800, 600}},
+               {900, 100, {}}};
+  const struct {
+    const char* what;
+    void (*draw)(MaskedRuns&, const SpriteCell&, Canvas&, int, int);
+  } ways[] = {
+      {"masked", [](MaskedRuns&, const SpriteCell& c, Canvas& t, int x, int y) { DrawMasked(c, t, x, y); }},
+      {"masked runs", [](MaskedRuns& r, const SpriteCell& c, Canvas& t, int x, int y) { DrawMaskedRuns(r, c, t, x, y); }},
+      {"opaque", [](MaskedRuns&, const SpriteCell& c, Canvas& t, int x, int y) { DrawOpaque(c, t, x, y); }},
+  };
+  const Canvas under = Noise(rng, 800, 600);
+  for (const auto& way : ways)
+    for (const auto& d : draws) {
+      SCOPED_TRACE(testing::Message() << way.what << " at " << d.x << ", " << d.y);
+      Canvas frame = under;
+      frame.TakeDrawnArea();
+      way.draw(runs, cell, frame, d.x, d.y);
+      const Rect area = frame.TakeDrawnArea();
+      if (d.place.Width() <= 0) {
+        EXPECT_EQ(area, Rect{});
+        continue;
+      }
+      EXPECT_GE(area.Left, d.place.Left);
+      EXPECT_GE(area.Top, d.place.Top);
+      EXPECT_LE(area.Right, d.place.Right);
+      EXPECT_LE(area.Bottom, d.place.Bottom);
+      for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x)
+          if (frame.Pixel(x, y) != under.Pixel(x, y)) {
+            ASSERT_TRUE(x >= area.Left && x < area.Right && y >= area.Top && y < area.Bottom)
+                << "(" << x << ", " << y << ") changed outside " << area.Left << "," << area.Top << " - " << area.Right
+                << "," << area.Bottom;
+          }
+    }
+}

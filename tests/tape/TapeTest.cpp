@@ -86,6 +86,15 @@ Tape Changed(void (*change)(Tape&)) {
   return tape;
 }
 
+// The sample with its events changed.
+Tape EventsChanged(void (*change)(std::vector<TapeEvent>&, Tape&)) {
+  Tape tape = SampleTape();
+  std::vector<TapeEvent> events = tape.Events();
+  change(events, tape);
+  tape.SetEvents(events);
+  return tape;
+}
+
 }  // namespace
 
 TEST(Tape, Crc32IsTheZlibOne) {
@@ -96,8 +105,8 @@ TEST(Tape, Crc32IsTheZlibOne) {
 TEST(Tape, BuilderCollapsesPlainTicksAndWritesOutATickThatShowsAWindow) {
   const Tape tape = SampleTape();
   EXPECT_EQ(tape.TickCount, 36u);
-  ASSERT_EQ(tape.Events.size(), 12u);
-  const auto& e = tape.Events;
+  const std::vector<TapeEvent> e = tape.Events();
+  ASSERT_EQ(e.size(), 12u);
   EXPECT_EQ(e[0], TapeEvent::Of(TapeEvent::Ticks, Answers({{VK_ESCAPE, false}}), 1));
   EXPECT_EQ(e[1], TapeEvent::Of(TapeEvent::Ticks, Answers({{VK_RIGHT, true}}), 2));
   EXPECT_EQ(e[2].Type, TapeEvent::Tick);
@@ -194,19 +203,19 @@ TEST(Tape, EveryKindOfDamageIsRefusedWithItsReason) {
        "bytes after the end"},
       {"tick count off", EncodeTape(Changed([](Tape& t) { ++t.TickCount; })), "its header says 37"},
       {"checksum missing", EncodeTape(Changed([](Tape& t) { t.Checksums.clear(); })), "0 checksums for 36 ticks"},
-      {"window never closed", EncodeTape(Changed([](Tape& t) {
-         t.Events.resize(6);
+      {"window never closed", EncodeTape(EventsChanged([](std::vector<TapeEvent>& e, Tape& t) {
+         e.resize(6);
          t.TickCount = 4;
          t.Checksums.clear();
        })),
        "never closed"},
       {"window closed twice",
-       EncodeTape(Changed([](Tape& t) { t.Events.push_back(t.Events[6]); })), "never shown"},
+       EncodeTape(EventsChanged([](std::vector<TapeEvent>& e, Tape&) { e.push_back(e[6]); })), "never shown"},
       {"keys outside a tick",
-       EncodeTape(Changed([](Tape& t) { t.Events.insert(t.Events.begin() + 9, t.Events[7]); })),
+       EncodeTape(EventsChanged([](std::vector<TapeEvent>& e, Tape&) { e.insert(e.begin() + 9, e[7]); })),
        "key answers outside a tick"},
-      {"empty run", EncodeTape(Changed([](Tape& t) {
-         t.Events[11].Count = 0;
+      {"empty run", EncodeTape(EventsChanged([](std::vector<TapeEvent>& e, Tape& t) {
+         e[11].Count = 0;
          t.TickCount -= 31;
          t.Checksums.clear();
        })),
