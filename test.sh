@@ -10,13 +10,13 @@ jobs=$(tarvik_jobs)
 started=$(date +%s)
 
 echo "== build/: Release, warnings are errors"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DTARVIK_WERROR=ON -DTARVIK_BENCH=ON
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DTARVIK_WERROR=ON -DTARVIK_TESTS=ON -DTARVIK_BENCH=ON
 cmake --build build -j"$jobs"
 echo "== tests"
 (cd build && ctest --output-on-failure -j"$jobs")
 
 echo "== build-asan/: AddressSanitizer + UndefinedBehaviorSanitizer"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVIK_SANITIZE=ON -DTARVIK_WERROR=ON -DTARVIK_BENCH=OFF
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVIK_TESTS=ON -DTARVIK_SANITIZE=ON -DTARVIK_WERROR=ON -DTARVIK_BENCH=OFF
 cmake --build build-asan -j"$jobs"
 echo "== tests with sanitizers"
 # Leaks inside the system's libraries (X11, D-Bus, audio) are theirs, not ours.

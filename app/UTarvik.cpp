@@ -112,9 +112,7 @@ void TFGame::Timer_GameTimer() {
     Timer_Game.Enabled = false;
     FOpcii->E_Name.Enabled = false;
     Platform.ShowModal(*FOpcii);
-    if (FOpcii->RB_N.Checked) Speed = 0;
-    if (FOpcii->RB_B.Checked) Speed = 1;
-    if (FOpcii->RB_S.Checked) Speed = 2;
+    ReadOptions(*this);
     FOpcii->E_Name.Enabled = true;
     Timer_Game.Enabled = true;
   }

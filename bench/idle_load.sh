@@ -21,14 +21,7 @@ span=${SPAN:-10}
 hz=$(getconf CLK_TCK)
 export SDL_AUDIODRIVER=dummy
 
-work=$(mktemp -d)
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill -9 "$game_pid" 2>/dev/null
-  stop_xvfb
-  rm -rf "$work"
-}
-trap cleanup EXIT
+xvfb_session
 cp -r "$folder"/. "$work/"
 start_xvfb "${SCREEN:-1024x768x24}" || exit 1
 cd "$work"

@@ -160,7 +160,7 @@ FolderFault PreparePlayerFolder(const GameFolders& folders, const std::string& s
 
   const fs::path own = folders.Player / seeded;
   // (A name that is not there is also an error to std::filesystem.)
-  if (fs::symlink_status(own, error).type() == fs::file_type::not_found) {
+  if (!folders.Data.empty() && fs::symlink_status(own, error).type() == fs::file_type::not_found) {
     // The first start: the shipped file. Without one the game says what is missing.
     const auto shipped = ReadWholeFile(folders.Data / seeded, std::numeric_limits<std::size_t>::max());
     if (shipped) return SaveFileAtomically(own, *shipped) ? FolderFault::None : FolderFault::CannotWrite;

@@ -88,15 +88,6 @@ bool MoveStar(TFGame& game, int step) {
   return true;
 }
 
-// Speed from the radio buttons; the name only when the menu showed the dialog.
-void ReadOptions(TFGame& game) {
-  const TFOpcii& options = *game.FOpcii;
-  if (options.RB_N.Checked) game.Speed = 0;
-  if (options.RB_B.Checked) game.Speed = 1;
-  if (options.RB_S.Checked) game.Speed = 2;
-  if (game.GameMode == ModeMenu) game.PlayerName = options.E_Name.Text;
-}
-
 // The timer stops for good here: no menu step runs behind the closing window.
 void LeaveProgram(TFGame& game) {
   game.Timer_Game.Enabled = false;
@@ -153,6 +144,14 @@ void ShowGuarded(TFGame& game, Form& dialog) {
 }
 
 }  // namespace
+
+void ReadOptions(TFGame& game) {
+  const TFOpcii& options = *game.FOpcii;
+  if (options.RB_N.Checked) game.Speed = 0;
+  if (options.RB_B.Checked) game.Speed = 1;
+  if (options.RB_S.Checked) game.Speed = 2;
+  if (game.GameMode == ModeMenu) game.PlayerName = options.E_Name.Text;
+}
 
 void MenuTick(TFGame& game) {
   for (std::uint8_t& hover : game.ItemHover) hover = 0;

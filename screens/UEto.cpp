@@ -21,7 +21,7 @@ std::vector<std::string> Lines(const std::string& text) {
 
 }  // namespace
 
-TFEto::TFEto(Platform& platform) : platform_(platform) {
+TFEto::TFEto(Platform& platform, MakerContacts maker) : platform_(platform), mail_(maker.Mail) {
   ClientWidth = 506;
   ClientHeight = 515;
   FormColor = clBlack;
@@ -46,20 +46,22 @@ TFEto::TFEto(Platform& platform) : platform_(platform) {
   Memo1.ControlColor = clGray;
   Memo1.ControlFont = {"Comic Sans MS", 13, clWindowText, false};
   Memo1.Lines = Lines(lang::Tr(lang::Msg::AboutText));
-  Memo1.Lines.push_back(std::string("mailto:") + TARVIK_MAKER_MAIL);
-  Memo1.Lines.push_back(std::string("http://") + TARVIK_MAKER_WEB);
+  if (!maker.Mail.empty()) Memo1.Lines.push_back("mailto:" + maker.Mail);
+  if (!maker.Web.empty()) Memo1.Lines.push_back("http://" + maker.Web);
 
   struct Link {
     Label& label;
     int top;
     std::string caption;
+    bool given;
     void (TFEto::*handler)();
-  } links[] = {{Label1, 465, TARVIK_MAKER_WEB, &TFEto::Label1Click},
-               {Label2, 485, lang::Tr(lang::Msg::AboutWrite), &TFEto::Label2Click}};
+  } links[] = {{Label1, 465, maker.Web, !maker.Web.empty(), &TFEto::Label1Click},
+               {Label2, 485, lang::Tr(lang::Msg::AboutWrite), !maker.Mail.empty(), &TFEto::Label2Click}};
   for (const Link& link : links) {
     Add(link.label, &Panel1);
     link.label.SetBounds(117, link.top, 273, 16);
     link.label.Caption = link.caption;
+    link.label.Visible = link.given;  // no address, no link
     link.label.ControlColor = clGray;
     link.label.ControlFont = {"Courier", 13, clBlue, true};
     link.label.ControlCursor = Cursor::Hand;
@@ -71,4 +73,4 @@ void TFEto::Button1Click() { ModalResult = mrOk; }
 
 void TFEto::Label1Click() { platform_.OpenUrl("http://" + Label1.Caption); }
 
-void TFEto::Label2Click() { platform_.OpenUrl(std::string("mailto:") + TARVIK_MAKER_MAIL); }
+void TFEto::Label2Click() { platform_.OpenUrl("mailto:" + mail_); }

@@ -1,12 +1,21 @@
 #pragma once
 // The about box: how the beaver got into the cellar, the credits and two links.
+#include <string>
+
 #include "ui/Controls.h"
 #include "ui/Form.h"
 #include "platform/Platform.h"
 
+// Where players reach the game's maker: set when the game is configured, empty
+// in a build that has none; the about box leaves out what is empty.
+struct MakerContacts {
+  std::string Web;   // without the scheme
+  std::string Mail;
+};
+
 class TFEto : public platform::Form {
  public:
-  explicit TFEto(platform::Platform& platform);
+  explicit TFEto(platform::Platform& platform, MakerContacts maker = {TARVIK_MAKER_WEB, TARVIK_MAKER_MAIL});
   platform::Panel Panel1;
   platform::Button Button1;
   platform::Memo Memo1;
@@ -18,4 +27,5 @@ class TFEto : public platform::Form {
 
  private:
   platform::Platform& platform_;
+  std::string mail_;
 };

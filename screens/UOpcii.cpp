@@ -59,3 +59,8 @@ TFOpcii::TFOpcii() {
 }
 
 void TFOpcii::Button1Click() { ModalResult = mrOk; }
+
+void TFOpcii::Shown() {
+  ActiveControl = nullptr;
+  Form::Shown();
+}

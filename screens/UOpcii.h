@@ -13,4 +13,7 @@ class TFOpcii : public platform::Form {
   platform::Button Button1;
 
   void Button1Click();
+  // Each showing starts where the player acts first: the name, or the speed
+  // when the name is greyed (F10 in play), not where the last showing ended.
+  void Shown() override;
 };

@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, playing and testing Tarvik need,
-# and only those that are missing. Sourced by play.sh and test.sh; runs alone too.
+# Installs the Debian packages that Tarvik needs, and only those that are
+# missing. Sourced by play.sh (building and playing) and test.sh (testing as
+# well); run alone it installs them all.
 set -euo pipefail
 
-TARVIK_PACKAGES=(
+# Building and playing.
+TARVIK_PLAY_PACKAGES=(
   build-essential cmake pkg-config                              # the compiler and the build
   libsdl2-dev libsdl2-ttf-dev                                   # window, sound, text
-  libgtest-dev libbenchmark-dev                                 # tests and benchmarks
   fonts-comfortaa fonts-dejavu-core                             # fonts that cover Russian
+)
+
+# Testing, the checks, the fuzzers and the tools that make the art.
+TARVIK_TEST_PACKAGES=(
+  libgtest-dev libbenchmark-dev                                 # tests and benchmarks
   python3 python3-pil python3-numpy                             # the sound and picture checks
   xvfb xdotool x11-utils x11-xkb-utils xkb-data imagemagick     # the end-to-end test, screenshots
   openbox                                                       # a window manager for the window-mode test
@@ -17,18 +23,44 @@ TARVIK_PACKAGES=(
   libpng-dev                                                    # levelview writes PNG pictures
 )
 
+# Every group: what a full set-up installs.
+TARVIK_PACKAGES=("${TARVIK_PLAY_PACKAGES[@]}" "${TARVIK_TEST_PACKAGES[@]}")
+
+# The build the player's command makes: no tests, no benchmarks, so none of
+# their libraries.
+TARVIK_PLAY_CMAKE_OPTIONS=(-DTARVIK_TESTS=OFF -DTARVIK_BENCH=OFF)
+
+# The Windows and browser builds and their checks: only the test path needs
+# them, never play.sh. The libraries these targets lack (SDL2, FreeType,
+# SDL2_ttf) are built from Debian's source packages by scripts/ports/libs.sh.
+TARVIK_PORT_PACKAGES=(
+  dpkg-dev util-linux                                           # dpkg-source unpacks and patches the sources; flock
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis     # Windows: the cross compiler, windres, the installer
+  wine wine64                                                   # Windows: running the build
+  emscripten                                                    # the browser: the compiler
+  chromium nodejs                                               # the browser: the page under test, its driver
+)
+# Debian's npm conflicts with Node builds that bring their own; either does.
+if ! command -v npm >/dev/null; then
+  TARVIK_PORT_PACKAGES+=(npm)
+fi
+
+# tarvik_missing_packages PACKAGE...: those of them that are not installed.
 tarvik_missing_packages() {
   local p
-  for p in "${TARVIK_PACKAGES[@]}"; do
+  for p in "$@"; do
     if [ "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)" != "install ok installed" ]; then
       echo "$p"
     fi
   done
 }
 
+# tarvik_install_packages [PACKAGE...]: installs those that are missing, all
+# of TARVIK_PACKAGES when none are named.
 tarvik_install_packages() {
   local missing
-  missing=$(tarvik_missing_packages | tr '\n' ' ')
+  [ "$#" -gt 0 ] || set -- "${TARVIK_PACKAGES[@]}"
+  missing=$(tarvik_missing_packages "$@" | tr '\n' ' ')
   if [ -z "${missing// /}" ]; then
     echo "setup: all packages present"
     return 0
@@ -47,6 +79,61 @@ tarvik_install_packages() {
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing
 }
 
+# Adds deb-src entries for every archive apt already uses, so that
+# `apt-get source` finds the sources of the binaries installed here.
+tarvik_enable_deb_src() {
+  if apt-get indextargets --format '$(CREATED_BY)' 2>/dev/null | grep -qx Sources; then
+    return 0
+  fi
+  local sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  local f text="" lines=""
+  for f in /etc/apt/sources.list.d/*.sources; do
+    [ -e "$f" ] || continue
+    # Each deb822 stanza whose Types has "deb", again as "deb-src".
+    text+=$(awk 'BEGIN { RS = ""; ORS = "\n\n" }
+      /(^|\n)Types:([^\n]*[ \t])?deb([ \t\n]|$)/ {
+        sub(/(^|\n)Types:[^\n]*/, "\nTypes: deb-src"); sub(/^\n/, ""); print }' "$f")
+    text+=$'\n\n'
+  done
+  for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+    [ -e "$f" ] || continue
+    # One-line entries: "deb [options] URI suite components".
+    lines+=$(sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$f")
+    lines+=$'\n'
+  done
+  if [ -n "${text//[[:space:]]/}" ]; then
+    printf '%s\n' "$text" | "${sudo[@]}" tee /etc/apt/sources.list.d/tarvik-deb-src.sources >/dev/null
+  fi
+  if [ -n "${lines//[[:space:]]/}" ]; then
+    printf '%s\n' "$lines" | "${sudo[@]}" tee /etc/apt/sources.list.d/tarvik-deb-src.list >/dev/null
+  fi
+  echo "setup: added deb-src entries for the archives in use"
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+}
+
+# The Windows and browser builds: their packages and the sources of the
+# libraries scripts/ports/libs.sh builds.
+tarvik_install_port_packages() {
+  tarvik_install_packages "${TARVIK_PORT_PACKAGES[@]}"
+  tarvik_enable_deb_src
+  tarvik_install_web_checks
+}
+
+# The browser checks' driver (puppeteer-core, pinned by web/package-lock.json;
+# it downloads no browser, it drives Debian's chromium).
+tarvik_install_web_checks() {
+  local web sum
+  web="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/web"
+  sum=$(sha256sum <"$web/package-lock.json")
+  if [ "$(cat "$web/node_modules/.installed-lock" 2>/dev/null)" = "$sum" ]; then
+    return 0
+  fi
+  echo "setup: installing the browser checks' Node packages (npm ci in web/)"
+  (cd "$web" && npm ci --no-audit --no-fund)
+  echo "$sum" >"$web/node_modules/.installed-lock"
+}
+
 # The number of parallel jobs: two at most, the machine is shared.
 tarvik_jobs() {
   local n
@@ -57,4 +144,7 @@ tarvik_jobs() {
 
 if [ "${BASH_SOURCE[0]}" = "$0" ]; then
   tarvik_install_packages
+  if [ "${1:-}" = ports ]; then
+    tarvik_install_port_packages
+  fi
 fi

@@ -39,7 +39,7 @@ std::string gameFontFolder = "Fonts";
 // A family to try, and the size it is opened at relative to the size asked.
 // The game's captions were laid out for the asked family's widths; a stand-in
 // that runs wider is opened smaller, so that a caption still fits its control
-// ("сумасшедшая" in its 125-pixel radio button is the tightest).
+// ("сумашедшая" in its 125-pixel radio button is the tightest).
 struct Family {
   const char* Name;
   double Scale = 1.0;

@@ -1,6 +1,9 @@
 #include "platform/sdl/SdlScreen.h"
 
 #include <dirent.h>
+#ifdef TARVIK_X11
+#include <SDL_syswm.h>  // Xlib with it; elsewhere it would bring the system's whole API
+#endif
 
 #include <algorithm>
 #include <cstring>
@@ -44,6 +47,23 @@ bool DrawsInSoftware(SDL_Renderer* renderer) {
   for (const char* soft : {"llvmpipe", "softpipe", "software", "swrast"})
     if (lower.find(soft) != std::string::npos) return true;
   return false;
+}
+
+// The size the window really has. SDL answers with the size it asked for, and
+// on X11 without a window manager a switch to the full screen is never granted
+// while SDL reports the screen's size: there the X server is asked.
+Size RealWindowSize(SDL_Window* window) {
+#ifdef TARVIK_X11
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  XWindowAttributes real;
+  if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11 &&
+      XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &real))
+    return {real.width, real.height};
+#endif
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window, &w, &h);
+  return {w, h};
 }
 
 SDL_Rect ToSdl(const Rect& r) { return {r.Left, r.Top, r.Width(), r.Height()}; }
@@ -130,16 +150,38 @@ void SdlScreen::Relayout() {
 
 void SdlScreen::ToggleFullscreen() {
   if (!window_) return;
-  const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
-  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-  // A window made for the full screen has never had a size of its own.
-  if (full && windowSize_.Width > 0) {
-    SDL_SetWindowSize(window_, windowSize_.Width, windowSize_.Height);
-    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-    windowSize_ = {};
+  if (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) {
+    SDL_SetWindowFullscreen(window_, 0);
+    // A window made for the full screen has never had a size of its own.
+    if (windowSize_.Width > 0) {
+      SDL_SetWindowSize(window_, windowSize_.Width, windowSize_.Height);
+      SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+      windowSize_ = {};
+    }
+  } else {
+    EnterFullscreen();
   }
   Relayout();
   Update();
+}
+
+void SdlScreen::EnterFullscreen() {
+  const Size before = RealWindowSize(window_);
+  SDL_Rect screen{0, 0, 0, 0};
+  SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &screen);
+  SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (before == Size{screen.w, screen.h}) return;
+  // The window manager decides; a window that keeps its size was refused.
+  constexpr int WaitMs = 250, StepMs = 10;
+  for (int waited = 0; RealWindowSize(window_) == before; waited += StepMs) {
+    if (waited >= WaitMs) {
+      // Stay the window it is, and have SDL know its size again.
+      SDL_SetWindowFullscreen(window_, 0);
+      SDL_SetWindowSize(window_, before.Width, before.Height);
+      return;
+    }
+    SDL_Delay(StepMs);
+  }
 }
 
 void SdlScreen::ToLogical(int x, int y, int* lx, int* ly) const {

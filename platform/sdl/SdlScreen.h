@@ -45,6 +45,7 @@ class SdlScreen {
     SDL_Texture* Texture = nullptr;
   };
   void ChooseRendererOrSurface();
+  void EnterFullscreen();
   void UploadToTexture(Layer& layer, const std::vector<Rect>& changes);
   void UpdateByRenderer();
   void UpdateSurface();

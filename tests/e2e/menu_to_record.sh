@@ -12,6 +12,7 @@ set -uo pipefail
 game=$1
 sounds=$2
 screen=${3:-1024x768}
+. "$(dirname "$(readlink -f "$0")")/../xvfb/xvfb.sh"
 
 for tool in Xvfb xdotool; do
   if ! command -v "$tool" >/dev/null; then
@@ -19,26 +20,9 @@ for tool in Xvfb xdotool; do
     exit 77
   fi
 done
-for tool in setxkbmap import compare convert; do
-  command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (it comes with xvfb and imagemagick)"; exit 1; }
-done
-
-work=$(mktemp -d)
-xvfb_pid=""
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill -9 "$game_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*"
-  shot "failure"
-  echo "--- game's stderr:"
-  cat "$work/err.txt" 2>/dev/null
-  exit 1
-}
+xvfb_session
+need_tools setxkbmap import compare convert
+on_fail() { shot "failure"; }
 step() { echo "ok   $*"; }
 shot() {
   import -window root "$work/$1.png" 2>/dev/null || return 1
@@ -81,15 +65,7 @@ with open(folder + '/Rec.dat', 'wb') as f:
     f.write(struct.pack('<i', len(name)) + name + struct.pack('<2i', 0, 10))
 PY
 
-Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for i in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n1 "$work/display")"
-unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+start_xvfb "${screen}x24" || fail "Xvfb did not start"
 
 cd "$work/game"
 "$game" >"$work/out.txt" 2>"$work/err.txt" </dev/null &

@@ -21,7 +21,8 @@ for want in "-rwxr-xr-x ./usr/games/tarvik" \
     "-rw-r--r-- ./usr/share/tarvik/Levels.dat" "-rw-r--r-- ./usr/share/tarvik/Rec.dat" \
     "-rw-r--r-- ./usr/share/tarvik/Sound/step.wav" "-rw-r--r-- ./usr/share/applications/$id.desktop" \
     "-rw-r--r-- ./usr/share/metainfo/$id.metainfo.xml" "-rw-r--r-- ./usr/share/icons/hicolor/16x16/apps/$id.png" \
-    "-rw-r--r-- ./usr/share/icons/hicolor/256x256/apps/$id.png" "-rw-r--r-- ./usr/share/man/man6/tarvik.6.gz" \
+    "-rw-r--r-- ./usr/share/icons/hicolor/256x256/apps/$id.png" \
+    "-rw-r--r-- ./usr/share/icons/hicolor/scalable/apps/$id.svg" "-rw-r--r-- ./usr/share/man/man6/tarvik.6.gz" \
     "-rw-r--r-- ./usr/share/doc/tarvik/copyright" "-rw-r--r-- ./usr/share/doc/tarvik/changelog.gz"; do
   grep -qxF -- "$want" "$work/contents" || bad "the package lacks '$want'"
 done
@@ -33,7 +34,10 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = tarvik ] || bad "Package: $(field Package)"
 [ "$(field Version)" = "$version" ] || bad "Version: $(field Version)"
 [ "$(field Section)" = games ] || bad "Section: $(field Section)"
-[ -n "$(field Maintainer)" ] || bad "no Maintainer"
+cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+[ "$(field Maintainer)" = "$(cached TARVIK_MAINTAINER)" ] || bad "Maintainer: $(field Maintainer)"
+web=$(cached TARVIK_MAKER_WEB)
+[ "$(field Homepage)" = "${web:+https://$web}" ] || bad "Homepage '$(field Homepage)' with TARVIK_MAKER_WEB='$web'"
 [ "$(field Description | wc -l)" -gt 2 ] || bad "no long description"
 # Derived from the binaries by dpkg-shlibdeps.
 for lib in libc6 libsdl2-2.0-0 libsdl2-ttf-2.0-0; do

@@ -33,7 +33,10 @@ for size in 16 32 48 64 128 256; do
   got=$(/usr/bin/python3 -c 'import sys; from PIL import Image; im = Image.open(sys.argv[1]); print("%dx%d %s" % (im.size + (im.format,)))' "$png" 2>&1)
   [ "$got" = "${size}x${size} PNG" ] || bad "icon $png: $got"
 done
-echo "ok   icons 16 to 256 px named $icon"
+svg=$share/icons/hicolor/scalable/apps/$icon.svg
+/usr/bin/python3 -c 'import sys, xml.etree.ElementTree as ET; assert ET.parse(sys.argv[1]).getroot().tag.endswith("svg")' "$svg" \
+  || bad "no scalable icon $svg"
+echo "ok   icons 16 to 256 px and scalable, named $icon"
 
 # --version writes nothing; a scratch home keeps the real one safe all the same.
 version=$(HOME=$work XDG_DATA_HOME=$work "$prefix/bin/tarvik" --version 2>/dev/null | sed -n 's/^Tarvik //p')

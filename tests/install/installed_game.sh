@@ -14,20 +14,7 @@ level=$4
 here=$(dirname "$(readlink -f "$0")")
 . "$here/../xvfb/xvfb.sh"
 
-work=$(mktemp -d)
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill -9 "$game_pid" 2>/dev/null
-  stop_xvfb
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*"
-  echo "--- stderr:"
-  cat "$work/err.txt" 2>/dev/null
-  exit 1
-}
+xvfb_session
 step() { echo "ok   $*"; }
 
 prefix=$work/prefix

@@ -241,6 +241,34 @@ TEST(Options, F10InPlayKeepsTheNameAndTakesTheSpeed) {
   EXPECT_TRUE(t.Platform.Sounds.empty());
 }
 
+// Closed by its button from the menu, the dialog opens again on the name from
+// the menu and on the chosen speed with F10 in play, so the arrows work at once.
+TEST(Options, EachShowingStartsWhereThePlayerActsFirst) {
+  ScratchDir dir;
+  WriteOneLevelGame(dir);
+  TestGame t;
+  t.Start();
+  std::vector<Control*> opened;
+  t.Platform.OnModalTurn = [&](Form& form, int) {
+    auto& f = static_cast<TFOpcii&>(form);
+    opened.push_back(f.ActiveControl);
+    if (!f.E_Name.Enabled) Press(f, VK_DOWN);
+    while (f.ActiveControl != &f.Button1) Press(f, VK_TAB);
+    Press(f, VK_RETURN);
+  };
+  t->GameBoxMouseMove(100, 110);
+  t->GameBoxClick();
+  t->GameBoxClick();
+  NewGame(*t);
+  t.Tick({VK_F10});
+  t.Tick({});
+  t.Tick({VK_F10});
+
+  EXPECT_EQ(opened, (std::vector<Control*>{&t.Options->E_Name, &t.Options->E_Name, &t.Options->RB_N,
+                                           &t.Options->RB_B}));
+  EXPECT_EQ(t->Speed, 2);
+}
+
 TEST(Options, LayoutAndLook) {
   TFOpcii f;
   EXPECT_EQ(f.Width(), 192);
@@ -272,7 +300,7 @@ TEST(Options, LayoutAndLook) {
 // place, none in the button's last columns, where a longer text would be cut off.
 TEST(Options, SpeedCaptionsFitTheirButtons) {
   TFOpcii f;
-  EXPECT_EQ(f.RB_S.Caption, "сумасшедшая");
+  EXPECT_EQ(f.RB_S.Caption, "сумашедшая");
   Canvas look(f.Width(), f.Height());
   f.Paint(look);
   for (const RadioButton* radio : {&f.RB_N, &f.RB_B, &f.RB_S}) {
@@ -306,24 +334,52 @@ TEST(About, OpensWithTheButtonFocusedAndClosesByEnterOrSpace) {
   }
 }
 
-TEST(About, LinksOpenTheWebAndMailAddressesAndStayOpen) {
-  HeadlessPlatform platform;
-  TFEto f(platform);
-  f.Shown();
-  EXPECT_EQ(f.Label1.Caption, TARVIK_MAKER_WEB);
-  ClickOn(f, f.Label1);
-  ClickOn(f, f.Label2);
-  EXPECT_EQ(platform.Urls, (std::vector<std::string>{"http://" TARVIK_MAKER_WEB, "mailto:" TARVIK_MAKER_MAIL}));
-  EXPECT_EQ(f.ModalResult, mrNone);
-  const Rect link = f.PlaceOf(f.Label2);
-  EXPECT_EQ(f.CursorAt(link.Left + 3, link.Top + 3), Cursor::Hand);
-  const Rect memo = f.PlaceOf(f.Memo1);
-  EXPECT_EQ(f.CursorAt(memo.Left + 50, memo.Top + 50), Cursor::Default);
+// The links and the contact lines show only the addresses the build was given.
+struct ContactsCase {
+  MakerContacts maker;
+  std::vector<std::string> urls;   // opened by clicks on both links' places
+  std::vector<std::string> lines;  // the memo's lines after the date
+};
+const ContactsCase ContactsCases[] = {
+    {{"tarvik.test/game", "team@tarvik.test"},
+     {"http://tarvik.test/game", "mailto:team@tarvik.test"},
+     {"mailto:team@tarvik.test", "http://tarvik.test/game"}},
+    {{"tarvik.test/game", ""}, {"http://tarvik.test/game"}, {"http://tarvik.test/game"}},
+    {{"", "team@tarvik.test"}, {"mailto:team@tarvik.test"}, {"mailto:team@tarvik.test"}},
+    {{"", ""}, {}, {}},
+};
+
+TEST(About, LinksOpenOnlyTheGivenAddressesAndStayOpen) {
+  for (const ContactsCase& c : ContactsCases) {
+    SCOPED_TRACE(c.maker.Web + " " + c.maker.Mail);
+    HeadlessPlatform platform;
+    TFEto f(platform, c.maker);
+    f.Shown();
+    EXPECT_EQ(f.Label1.Caption, c.maker.Web);
+    // Clicks where the links stand: a hidden link lets the click through to
+    // the panel, which does nothing.
+    ClickOn(f, f.Label1);
+    ClickOn(f, f.Label2);
+    EXPECT_EQ(platform.Urls, c.urls);
+    EXPECT_EQ(f.ModalResult, mrNone);
+    const Rect link = f.PlaceOf(f.Label2);
+    EXPECT_EQ(f.CursorAt(link.Left + 3, link.Top + 3), c.maker.Mail.empty() ? Cursor::Default : Cursor::Hand);
+    const Rect memo = f.PlaceOf(f.Memo1);
+    EXPECT_EQ(f.CursorAt(memo.Left + 50, memo.Top + 50), Cursor::Default);
+    // Nothing of a missing link is drawn: its place shows the bare panel.
+    if (c.maker.Web.empty() && c.maker.Mail.empty()) {
+      Canvas look(f.Width(), f.Height());
+      f.Paint(look);
+      const Rect first = f.PlaceOf(f.Label1);
+      for (int y = first.Top; y < link.Bottom; ++y)
+        for (int x = first.Left; x < first.Right; ++x) ASSERT_EQ(look.Pixel(x, y), look.Pixel(first.Left, first.Top));
+    }
+  }
 }
 
 TEST(About, StoryAndCredits) {
   HeadlessPlatform platform;
-  TFEto f(platform);
+  TFEto f(platform, ContactsCases[0].maker);
   const std::vector<std::string>& lines = f.Memo1.Lines;
   ASSERT_EQ(lines.size(), 22u);
   EXPECT_EQ(lines[0], "================ НЕМНОГО ИСТОРИИ...");
@@ -337,10 +393,13 @@ TEST(About, StoryAndCredits) {
   EXPECT_EQ(lines[19], "Написано в декабре 2026 года.");
   for (const std::string& line : lines)
     EXPECT_LE(MeasureText(f.Memo1.ControlFont, line).Width, f.Memo1.Width) << line;
-  EXPECT_EQ(lines[20], "mailto:" TARVIK_MAKER_MAIL);
-  EXPECT_EQ(lines[21], "http://" TARVIK_MAKER_WEB);
   EXPECT_EQ(f.Width(), 506);
   EXPECT_EQ(f.Height(), 515);
+  for (const ContactsCase& c : ContactsCases) {
+    TFEto shown(platform, c.maker);
+    const std::vector<std::string> tail(shown.Memo1.Lines.begin() + 20, shown.Memo1.Lines.end());
+    EXPECT_EQ(tail, c.lines) << c.maker.Web << " " << c.maker.Mail;
+  }
 }
 
 // --- The closing window ------------------------------------------------------

@@ -19,23 +19,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/fixture.sh"
 . "$here/../xvfb/xvfb.sh"
 
-for tool in Xvfb xdotool setxkbmap import convert; do
-  command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/setup.sh installs it)"; exit 1; }
-done
-
-work=$(mktemp -d)
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill -9 "$game_pid" 2>/dev/null
-  stop_xvfb
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*"
-  cat "$work/err.txt" 2>/dev/null
-  exit 1
-}
+xvfb_session
+need_tools Xvfb xdotool setxkbmap import convert
 hold() {
   xdotool keydown "$1"
   sleep "${2:-0.15}"

@@ -14,12 +14,8 @@ tape=$here/whole_game.tape
 . "$here/fixture.sh"
 . "$here/../xvfb/xvfb.sh"
 
-work=$(mktemp -d)
-cleanup() {
-  stop_xvfb
-  rm -rf "$work"
-}
-trap cleanup EXIT
+xvfb_session
+# Every check runs, the verdict comes at the end.
 failed=0
 fail() {
   echo "FAIL: $*"

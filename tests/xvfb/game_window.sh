@@ -8,15 +8,7 @@ folder=$2
 here=$(dirname "$(readlink -f "$0")")
 . "$here/xvfb.sh"
 
-work=$(mktemp -d)
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill -9 "$game_pid" 2>/dev/null
-  stop_xvfb
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; echo "--- game's stderr:"; cat "$work/err.txt" 2>/dev/null; exit 1; }
+xvfb_session
 
 # The game folder as the build laid it out; data files made here when the
 # build has none yet (one empty level, the start record).

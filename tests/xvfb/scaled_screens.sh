@@ -10,21 +10,7 @@ folder=$2
 here=$(dirname "$(readlink -f "$0")")
 . "$here/xvfb.sh"
 
-work=$(mktemp -d)
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill -9 "$game_pid" 2>/dev/null
-  stop_xvfb
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*"
-  echo "--- game's stderr:"
-  cat "$work/err.txt" 2>/dev/null
-  [ -n "${TARVIK_SHOTS:-}" ] && mkdir -p "$TARVIK_SHOTS" && cp "$work"/*.png "$TARVIK_SHOTS/" 2>/dev/null
-  exit 1
-}
+xvfb_session
 mkdir -p "$work/game" && cp -r "$folder"/. "$work/game/"
 [ -f "$work/game/Levels.dat" ] && [ -f "$work/game/Rec.dat" ] || fail "no Levels.dat or Rec.dat in $folder"
 

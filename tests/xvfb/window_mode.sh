@@ -9,30 +9,11 @@ game=$(readlink -f "$1")
 folder=$2
 here=$(dirname "$(readlink -f "$0")")
 . "$here/xvfb.sh"
-command -v openbox >/dev/null || { echo "FAIL: openbox is missing (scripts/setup.sh installs it)"; exit 1; }
-
-work=$(mktemp -d)
-game_pid=""
-wm_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill -9 "$game_pid" 2>/dev/null
-  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
-  stop_xvfb
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*"
-  echo "--- game's stderr:"
-  cat "$work/err.txt" 2>/dev/null
-  exit 1
-}
+xvfb_session
 mkdir -p "$work/game" && cp -r "$folder"/. "$work/game/"
 
 start_xvfb 2560x1440x24 || exit 1
-openbox >/dev/null 2>&1 &
-wm_pid=$!
-sleep 1
+start_wm
 (cd "$work/game" && exec "$game" --window >"$work/out.txt" 2>"$work/err.txt" </dev/null) &
 game_pid=$!
 

@@ -1,5 +1,16 @@
-# Starting and stopping a private Xvfb for a test. Sourced.
-# start_xvfb [WxHxD]: sets DISPLAY to a fresh server's display; stop_xvfb ends it.
+# The plumbing of every test that runs under a private Xvfb. Sourced.
+#
+#   xvfb_session        a scratch folder $work; when the script ends, however
+#                       it ends, the game ($game_pid), the window manager, Xvfb
+#                       and $work are gone
+#   start_xvfb [WxHxD]  sets DISPLAY to a fresh server's display; stop_xvfb ends it
+#   start_wm, stop_wm   a window manager (openbox) on that display
+#   kill_game           ends the game started last ($game_pid) at once
+#   need_tools TOOL...  fails unless every tool is installed
+#   fail MESSAGE        the verdict: the message, the hook on_fail when the
+#                       script has one, the game's stderr ($work/err.txt), the
+#                       screenshots ($work/*.png) copied to $TARVIK_SHOTS when
+#                       that is set; exits 1
 
 start_xvfb() {
   local screen=${1:-1024x768x24}
@@ -26,5 +37,53 @@ stop_xvfb() {
     kill "$XVFB_PID" 2>/dev/null || true
     wait "$XVFB_PID" 2>/dev/null || true
   fi
+  XVFB_PID=""
   rm -rf "${XVFB_DIR:-}"
+}
+
+start_wm() {
+  need_tools openbox
+  openbox >/dev/null 2>&1 &
+  WM_PID=$!
+  sleep 1
+}
+
+stop_wm() {
+  if [ -n "${WM_PID:-}" ]; then
+    kill "$WM_PID" 2>/dev/null
+    wait "$WM_PID" 2>/dev/null
+  fi
+  WM_PID=""
+}
+
+kill_game() {
+  if [ -n "${game_pid:-}" ]; then
+    kill -9 "$game_pid" 2>/dev/null
+    wait "$game_pid" 2>/dev/null
+  fi
+  game_pid=""
+}
+
+xvfb_session() {
+  work=$(mktemp -d)
+  game_pid=""
+  trap 'kill_game; stop_wm; stop_xvfb; rm -rf "$work"' EXIT
+}
+
+need_tools() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup.sh installs it)"
+  done
+}
+
+fail() {
+  echo "FAIL: $*"
+  if declare -F on_fail >/dev/null; then on_fail; fi
+  echo "--- game's stderr:"
+  cat "${work:-/nonexistent}/err.txt" 2>/dev/null
+  if [ -n "${TARVIK_SHOTS:-}" ] && [ -n "${work:-}" ]; then
+    mkdir -p "$TARVIK_SHOTS" && cp "$work"/*.png "$TARVIK_SHOTS/" 2>/dev/null
+  fi
+  exit 1
 }

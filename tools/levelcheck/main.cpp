@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "tools/levelc/LevelSource.h"
+#include "tools/levelcheck/Arguments.h"
 #include "tools/levelc/Solution.h"
 #include "tools/levelcheck/Checks.h"
 #include "tools/levelcheck/LevelRun.h"
@@ -126,39 +127,30 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<std::string> files;
-  std::vector<int> speeds;
-  std::string find, table;
-  bool times = false;
+  const levelcheck::Arguments args(argc, argv,
+                                   {"--find", "--table", "--speed", "--max-states", "--max-arrangements",
+                                    "--max-waits", "--guide"},
+                                   {"--times", "--exact"});
+  const std::vector<std::string>& files = args.Files;
+  const std::string find = args.Value("--find"), table = args.Value("--table");
+  const bool times = args.Has("--times");
   levelcheck::SearchLimits limits;
-  long maxArrangements = levelcheck::DefaultMaxArrangements;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--find" && i + 1 < argc) {
-      find = argv[++i];
-    } else if (arg == "--table" && i + 1 < argc) {
-      table = argv[++i];
-    } else if (arg == "--times") {
-      times = true;
-    } else if (arg == "--speed" && i + 1 < argc) {
-      speeds.push_back(std::stoi(argv[++i]));
-    } else if (arg == "--max-states" && i + 1 < argc) {
-      limits.MaxStates = std::stol(argv[++i]);
-    } else if (arg == "--max-arrangements" && i + 1 < argc) {
-      maxArrangements = std::stol(argv[++i]);
-    } else if (arg == "--max-waits" && i + 1 < argc) {
-      limits.MaxWaits = std::stoi(argv[++i]);
-    } else if (arg == "--guide" && i + 1 < argc) {
-      limits.Guide = std::stoi(argv[++i]);
-    } else if (arg == "--exact") {
-      limits.NearOnly = false;
-    } else if (!arg.empty() && arg[0] == '-') {
-      return Usage();
-    } else {
-      files.push_back(arg);
-    }
+  limits.NearOnly = !args.Has("--exact");
+  constexpr long Most = 1L << 40;
+  const auto maxStates = args.Number("--max-states", limits.MaxStates, 1, Most);
+  const auto maxArrangements = args.Number("--max-arrangements", levelcheck::DefaultMaxArrangements, 1, Most);
+  const auto maxWaits = args.Number("--max-waits", limits.MaxWaits, 0, 1 << 20);
+  const auto guide = args.Number("--guide", limits.Guide, 0, 1 << 20);
+  std::vector<int> speeds;
+  for (const std::string& value : args.Values("--speed")) {
+    const auto speed = levelcheck::WholeNumber(value, 0, 2);
+    if (!speed) return Usage();
+    speeds.push_back(int(*speed));
   }
-  if (files.empty()) return Usage();
+  if (!args.Ok() || files.empty() || !maxStates || !maxArrangements || !maxWaits || !guide) return Usage();
+  limits.MaxStates = *maxStates;
+  limits.MaxWaits = int(*maxWaits);
+  limits.Guide = int(*guide);
   if (speeds.empty()) speeds = {0, 1, 2};
 
   std::vector<levels::Level> game;
@@ -172,6 +164,6 @@ int main(int argc, char** argv) {
     std::cout << levelcheck::PlayTimes(game) << "\n";
     return 0;
   }
-  if (!table.empty()) return WriteTable(game, maxArrangements, table);
-  return find.empty() ? Verify(game, speeds, maxArrangements) : Find(game, find, speeds, limits);
+  if (!table.empty()) return WriteTable(game, *maxArrangements, table);
+  return find.empty() ? Verify(game, speeds, *maxArrangements) : Find(game, find, speeds, limits);
 }

@@ -15,6 +15,7 @@
 #include "gfx/Pictures.h"
 #include "platform/PixelFont.h"
 #include "tools/levelc/LevelSource.h"
+#include "tools/levelcheck/Arguments.h"
 #include "tools/levelcheck/Checks.h"
 #include "tools/levelview/LevelPicture.h"
 #include "tools/levelview/Png.h"
@@ -71,28 +72,14 @@ Canvas Sheet(const std::vector<levels::Level>& game, levelcheck::LevelRun& run,
 
 int main(int argc, char** argv) {
   platform::UseTextRenderer(&platform::PixelFontRenderer());  // the captions, without any font library
-  std::vector<std::string> files;
-  std::string output, sheet;
-  bool path = false;
-  int scale = 1;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "-o" && i + 1 < argc) {
-      output = argv[++i];
-    } else if (arg == "--sheet" && i + 1 < argc) {
-      sheet = argv[++i];
-    } else if (arg == "--path") {
-      path = true;
-    } else if (arg == "--scale" && i + 1 < argc) {
-      scale = std::atoi(argv[++i]);
-      if (scale < 1 || scale > 60) return Usage();
-    } else if (!arg.empty() && arg[0] == '-') {
-      return Usage();
-    } else {
-      files.push_back(arg);
-    }
-  }
-  if (files.empty() || output.empty() == sheet.empty() || (!output.empty() && files.size() != 1)) return Usage();
+  const levelcheck::Arguments args(argc, argv, {"-o", "--sheet", "--scale"}, {"--path"});
+  const std::vector<std::string>& files = args.Files;
+  const std::string output = args.Value("-o"), sheet = args.Value("--sheet");
+  const bool path = args.Has("--path");
+  const auto shrink = args.Number("--scale", 1, 1, 60);
+  if (!args.Ok() || !shrink || files.empty() || output.empty() == sheet.empty() || (!output.empty() && files.size() != 1))
+    return Usage();
+  const int scale = int(*shrink);
 
   std::vector<levels::Level> game;
   try {

@@ -1,0 +1,46 @@
+# The game of a port and its folder ${CMAKE_BINARY_DIR}/game: the program,
+# and the data the native build made (Levels.dat, the starting Rec.dat) with
+# the sounds. Included by the top CMakeLists.txt when TARVIK_GAME_ONLY is on.
+set(TARVIK_NATIVE_GAME_DIR "" CACHE PATH "The game folder of a native build of the same sources (its Levels.dat and Rec.dat)")
+set(GAME_DIR ${CMAKE_BINARY_DIR}/game)
+set_target_properties(tarvik PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${GAME_DIR})
+
+if(WIN32)
+  # One program, no libgcc or libstdc++ DLLs beside it.
+  target_link_options(tarvik PRIVATE -static -static-libgcc -static-libstdc++)
+endif()
+
+file(GLOB GAME_SOUNDS ${CMAKE_SOURCE_DIR}/assets/Sound/*.wav)
+foreach(wav ${GAME_SOUNDS})
+  get_filename_component(name ${wav} NAME)
+  configure_file(${wav} ${GAME_DIR}/Sound/${name} COPYONLY)
+endforeach()
+if(TARVIK_NATIVE_GAME_DIR)
+  foreach(name Levels.dat Rec.dat)
+    if(NOT EXISTS ${TARVIK_NATIVE_GAME_DIR}/${name})
+      message(FATAL_ERROR "${TARVIK_NATIVE_GAME_DIR} has no ${name}: build the native game first")
+    endif()
+    configure_file(${TARVIK_NATIVE_GAME_DIR}/${name} ${GAME_DIR}/${name} COPYONLY)
+  endforeach()
+endif()
+
+if(EMSCRIPTEN)
+  # The page loads tarvik.js, which fetches tarvik.wasm and tarvik.data: the
+  # game folder and the two fonts at the places the game looks for them.
+  # ASYNCIFY lets the desktop loop and its modal dialogs give the browser
+  # its turn inside SDL_Delay.
+  set_target_properties(tarvik PROPERTIES SUFFIX .js)
+  # A self-built SDL lacks two helpers Emscripten's own SDL port would pull in;
+  # a file, because CMake mangles the dollars on a command line.
+  file(WRITE ${CMAKE_BINARY_DIR}/library-funcs.json "[\"$autoResumeAudioContext\",\"$dynCall\"]")
+  set(TARVIK_WEB_FONTS /usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf
+      /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf CACHE STRING "Fonts the page carries, at the same paths")
+  set(preload "")
+  foreach(font ${TARVIK_WEB_FONTS})
+    list(APPEND preload "--preload-file=${font}@${font}")
+  endforeach()
+  target_link_options(tarvik PRIVATE -sASYNCIFY -sALLOW_MEMORY_GROWTH=1
+    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/library-funcs.json"
+    "--preload-file=${GAME_DIR}/Levels.dat@/game/Levels.dat" "--preload-file=${GAME_DIR}/Rec.dat@/game/Rec.dat"
+    "--preload-file=${GAME_DIR}/Sound@/game/Sound" ${preload})
+endif()
