@@ -140,7 +140,7 @@ tapes=$here/../tapes
 mkdir "$work/tapes"
 cp "$tapes/whole_game.tape" "$work/tapes/game.tape"
 cp "$player/Rec.dat" "$work/beaten"
-(cd "$work/tapes" && "$prefix/bin/tarvik" --verify game.tape >"$work/out.txt" 2>"$work/err.txt") ||
+(cd "$work/tapes" && "$prefix/bin/tarvik" --lang en --verify game.tape >"$work/out.txt" 2>"$work/err.txt") ||
   fail "--verify game.tape: status $?: $(cat "$work/out.txt")"
 grep -q "^replay matches the tape" "$work/out.txt" || fail "the replay did not match: $(cat "$work/out.txt")"
 same "$player/Rec.dat" "$work/beaten" || fail "the replay changed the player's record"
@@ -196,8 +196,9 @@ expect_refusal() {  # expect_refusal WHAT MESSAGE COMMAND...
   step "$what: message box, status 1: $(tail -n1 "$work/err.txt")"
 }
 touch "$work/a_file"
+# The messages speak the desktop's language: Russian here, English below.
 expect_refusal "a folder that cannot be made" "Не удается создать папку для рекорда $work/a_file/tarvik... :(" \
-  env XDG_DATA_HOME="$work/a_file" "$prefix/bin/tarvik"
+  env LC_ALL=ru_RU.UTF-8 XDG_DATA_HOME="$work/a_file" "$prefix/bin/tarvik"
 # Root writes anywhere: the read-only folder is tried as an ordinary user.
 chmod a-w "$player"
 as_player=()
@@ -205,6 +206,6 @@ if [ "$(id -u)" -eq 0 ]; then
   as_player=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
   chmod -R a+rX "$work"
 fi
-expect_refusal "a read-only folder" "Не удается записать рекорд в папку $player... :(" \
-  "${as_player[@]}" env HOME="$HOME" XDG_DATA_HOME="$XDG_DATA_HOME" "$prefix/bin/tarvik"
+expect_refusal "a read-only folder" "Cannot write the record in the folder $player... :(" \
+  "${as_player[@]}" env LC_ALL=en_GB.UTF-8 HOME="$HOME" XDG_DATA_HOME="$XDG_DATA_HOME" "$prefix/bin/tarvik"
 chmod u+w "$player"

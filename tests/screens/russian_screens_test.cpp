@@ -94,8 +94,10 @@ std::map<std::string, Canvas> RussianScreens() {
   Canvas options(t.Options->Width(), t.Options->Height());
   t.Options->Paint(options);
   screens["options"] = options;
-  Canvas about(t.About->Width(), t.About->Height());
-  t.About->Paint(about);
+  // The about box with the addresses it was first taken with, whatever the build names.
+  TFEto aboutBox(t.Platform, MakerContacts{"www.example.org/tarvik", "tarvik@example.org"});
+  Canvas about(aboutBox.Width(), aboutBox.Height());
+  aboutBox.Paint(about);
   screens["about"] = about;
   Canvas farewell(t.Farewell->Width(), t.Farewell->Height());
   t.Farewell->Paint(farewell);
