@@ -16,7 +16,10 @@ start_xvfb() {
   local screen=${1:-1024x768x24}
   XVFB_DIR=$(mktemp -d)
   # Xvfb picks a free display itself and writes its number to the fd we give it.
-  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$XVFB_DIR/display" 2>"$XVFB_DIR/log" &
+  # -noreset: by default the server starts itself afresh whenever its last
+  # client leaves (a game that ended, an xwininfo between two starts), and a
+  # game connecting during that reset finds no display.
+  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$XVFB_DIR/display" 2>"$XVFB_DIR/log" &
   XVFB_PID=$!
   local i
   for i in $(seq 100); do
