@@ -34,16 +34,21 @@ bool LoadLevels(TFGame& game) {
     game.Platform.ShowMessage(lang::Tr(lang::Msg::LevelsCannotOpen));
     return false;
   }
-  ParsedLevels parsed = ParseLevels(*bytes);
-  if (parsed.Problem != ParsedLevels::Fault::None) {
-    game.Platform.ShowMessage(LevelsFaultMessage(parsed));
+  ParsedLevels spare;
+  return LoadLevels(game, *bytes, spare);
+}
+
+bool LoadLevels(TFGame& game, const std::string& bytes, ParsedLevels& spare) {
+  ParseLevels(bytes, spare);
+  if (spare.Problem != ParsedLevels::Fault::None) {
+    game.Platform.ShowMessage(LevelsFaultMessage(spare));
     return false;
   }
-  game.LevelStore = std::move(parsed.Store);
-  game.LevelCount = parsed.Count;
-  for (int k = 0; k < parsed.Count; ++k) {
-    game.LevelBonusCounts[k] = parsed.BonusCounts[k];
-    game.LevelEnemyCounts[k] = parsed.EnemyCounts[k];
+  game.LevelStore.swap(spare.Store);
+  game.LevelCount = spare.Count;
+  for (int k = 0; k < spare.Count; ++k) {
+    game.LevelBonusCounts[k] = spare.BonusCounts[k];
+    game.LevelEnemyCounts[k] = spare.EnemyCounts[k];
   }
   return true;
 }

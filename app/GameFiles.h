@@ -7,10 +7,14 @@
 #include "platform/FileStorage.h"
 
 class TFGame;
+struct ParsedLevels;
 
 // Fills the store from "Levels.dat". Shows the message and returns false when
 // the file cannot be read or does not hold the levels it announces.
 bool LoadLevels(TFGame& game);
+// The same from the bytes of a level file, parsed in `spare`, which then holds
+// the store the game had: a caller loading file after file reuses its memory.
+bool LoadLevels(TFGame& game, const std::string& bytes, ParsedLevels& spare);
 // False (after the message) only when "Rec.dat" cannot be read at all (a
 // folder of that name); a damaged file still loads the fields it holds.
 bool LoadRecord(TFGame& game);

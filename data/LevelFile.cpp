@@ -39,25 +39,31 @@ void ParseLevel(const unsigned char* record, StoredLevel& level, std::int32_t& b
 
 ParsedLevels ParseLevels(const std::string& bytes) {
   ParsedLevels parsed;
+  ParseLevels(bytes, parsed);
+  return parsed;
+}
+
+void ParseLevels(const std::string& bytes, ParsedLevels& parsed) {
+  const auto refuse = [&parsed](ParsedLevels::Fault fault) {
+    parsed.Problem = fault;
+    parsed.Store.clear();
+    parsed.BonusCounts.clear();
+    parsed.EnemyCounts.clear();
+  };
+  parsed.Problem = ParsedLevels::Fault::None;
+  parsed.Count = 0;
   const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
-  if (bytes.size() < std::size_t(LevelFileHeaderSize)) {
-    parsed.Problem = ParsedLevels::Fault::NoHeader;
-    return parsed;
-  }
+  if (bytes.size() < std::size_t(LevelFileHeaderSize)) return refuse(ParsedLevels::Fault::NoHeader);
   parsed.Count = ReadLe32(data + LevelCountAt);
-  if (parsed.Count < 1 || parsed.Count > MaxLevels) {
-    parsed.Problem = ParsedLevels::Fault::BadCount;
-    return parsed;
-  }
-  if (bytes.size() < LevelFileHeaderSize + std::size_t(parsed.Count) * LevelRecordSize) {
-    parsed.Problem = ParsedLevels::Fault::TooShort;
-    return parsed;
-  }
+  if (parsed.Count < 1 || parsed.Count > MaxLevels) return refuse(ParsedLevels::Fault::BadCount);
+  if (bytes.size() < LevelFileHeaderSize + std::size_t(parsed.Count) * LevelRecordSize)
+    return refuse(ParsedLevels::Fault::TooShort);
+  // Every cell of every level is written below: levels kept from an earlier
+  // file are overwritten, not cleared first.
   parsed.Store.resize(parsed.Count);
   parsed.BonusCounts.resize(parsed.Count);
   parsed.EnemyCounts.resize(parsed.Count);
   for (int k = 0; k < parsed.Count; ++k)
     ParseLevel(data + LevelFileHeaderSize + std::size_t(k) * LevelRecordSize, parsed.Store[k],
                parsed.BonusCounts[k], parsed.EnemyCounts[k]);
-  return parsed;
 }

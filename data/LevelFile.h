@@ -47,3 +47,6 @@ struct ParsedLevels {
 // Reads the levels out of the bytes of a level file; bytes after the last
 // announced level are not looked at.
 ParsedLevels ParseLevels(const std::string& bytes);
+// The same into `parsed`, whose memory serves again: a reader of file after
+// file allocates nothing once its store is large enough.
+void ParseLevels(const std::string& bytes, ParsedLevels& parsed);

@@ -1,22 +1,19 @@
 #include "fuzz/FuzzGame.h"
 
-#include <fcntl.h>
 #include <malloc.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <limits>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
-#include <system_error>
 
 #include "app/UTarvik.h"
+#include "gfx/Pictures.h"
+#include "platform/Storage.h"
 #include "platform/headless/Headless.h"
-#include "screens/UEto.h"
-#include "screens/UFReklama.h"
-#include "screens/UOpcii.h"
 #include "screens/UEto.h"
 #include "screens/UFReklama.h"
 #include "screens/UOpcii.h"
@@ -25,35 +22,50 @@ namespace fuzz {
 
 namespace {
 
+// A game folder in memory: one name space for the data and the player's files,
+// as in a game folder on disk.
+class MemoryFiles final : public platform::Storage {
+ public:
+  std::optional<std::string> ReadData(const std::string& name, std::size_t maxBytes) override {
+    const auto found = files_.find(name);
+    if (found == files_.end()) return std::nullopt;
+    return found->second.substr(0, maxBytes);
+  }
+  std::filesystem::path DataPath(const std::string& name) const override { return name; }
+  std::optional<std::string> ReadPlayerFile(const std::string& name, std::size_t maxBytes) override {
+    return ReadData(name, maxBytes);
+  }
+  bool SavePlayerFile(const std::string& name, const std::string& bytes) override {
+    files_[name] = bytes;
+    return true;
+  }
+  void Write(const std::string& name, std::string bytes) { files_[name] = std::move(bytes); }
+
+ private:
+  std::map<std::string, std::string> files_;
+};
+
 struct Instance {
   platform::HeadlessPlatform Platform;
-  // Empty pictures: drawing has nothing to copy, the rules run all the same.
-  Pictures NoPictures;
+  MemoryFiles Files;
+  const Pictures& GamePictures = EmbeddedPictures();
   std::unique_ptr<TFGame> Game;
   // The windows the tick shows.
   TFOpcii Options;
-  TFReklama Farewell{&NoPictures.Farewell};
+  TFReklama Farewell{&GamePictures.Farewell};
   TFEto About{Platform};
-  std::filesystem::path Folder;
 
   Instance() {
     // Fresh memory is dear on some machines (a page fault can cost tens of
     // microseconds): keep what an input frees for the next one.
     ::mallopt(M_MMAP_THRESHOLD, 32 << 20);
     ::mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
-    std::string folder = (std::filesystem::temp_directory_path() / "tarvik-fuzz-XXXXXX").string();
-    Require(::mkdtemp(folder.data()) != nullptr, "cannot make a scratch folder");
-    Folder = folder;
-    std::filesystem::current_path(Folder);
-    Game = std::make_unique<TFGame>(Platform, NoPictures);
+    Platform.SetStorage(&Files);
+    Game = std::make_unique<TFGame>(Platform, GamePictures);
     Game->FOpcii = &Options;
     Game->FReklama = &Farewell;
     Game->FEto = &About;
     Platform.SetTimer(&Game->Timer_Game);
-  }
-  ~Instance() {
-    std::error_code ignored;
-    std::filesystem::remove_all(Folder, ignored);
   }
 
   // Only the newest input's record: the logs would grow without end.
@@ -79,15 +91,12 @@ TFGame& Game() {
 
 platform::HeadlessPlatform& Platform() { return TheInstance().Platform; }
 
-// Written over the old bytes and cut to size, rather than emptied first: the
-// file keeps its pages from input to input.
+platform::Storage& Files() { return TheInstance().Files; }
+
+void WriteFile(const std::string& name, std::string bytes) { TheInstance().Files.Write(name, std::move(bytes)); }
+
 void WriteFile(const std::string& name, const std::uint8_t* data, std::size_t size) {
-  TheInstance();  // into the scratch folder first
-  const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT, 0644);
-  Require(fd >= 0, "cannot open the input file");
-  const bool written = ::pwrite(fd, data, size, 0) == ssize_t(size) && ::ftruncate(fd, off_t(size)) == 0;
-  ::close(fd);
-  Require(written, "cannot write the input file");
+  WriteFile(name, std::string(reinterpret_cast<const char*>(data), size));
 }
 
 void Require(bool holds, const char* what) {

@@ -23,10 +23,9 @@ void Replay(const fs::path& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // All names first: a target works in a scratch folder of its own.
   std::vector<fs::path> files;
   for (int i = 1; i < argc; ++i) {
-    const fs::path path = fs::absolute(argv[i]);
+    const fs::path path = argv[i];
     if (fs::is_directory(path)) {
       for (const auto& entry : fs::directory_iterator(path))
         if (entry.is_regular_file()) files.push_back(entry.path());

@@ -1,8 +1,8 @@
 // The level file, structure-aware: a small input is a script of edits to a
 // sound "Levels.dat" (header fields, chosen cells' fields, a run of cells,
-// raw bytes, a cut) and of keys to hold. The edited file goes through the
-// real loaders of the start-up, and a new game plays the held keys tick by
-// tick; the script may also ask for every level to be set up first.
+// raw bytes, a cut) and of keys to hold. The edited bytes go through the
+// start-up's loader, and a new game plays the held keys tick by tick; the
+// script may also ask for every level to be set up first.
 //
 // Script, one command after another (integers little-endian, missing bytes 0):
 //   0 which:u8 value:i32                 file header: 0 the unused value, 1 the level count
@@ -73,10 +73,6 @@ const std::string& SoundFile(bool twoLevels) {
   static const std::string one = LevelFile({PlayableLevel(0)});
   static const std::string two = LevelFile({PlayableLevel(0), PlayableLevel(1)});
   return twoLevels ? two : one;
-}
-
-void WriteFile(const char* name, const std::string& bytes) {
-  fuzz::WriteFile(name, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
 }
 
 class Script {
@@ -177,16 +173,38 @@ void CheckLevelState(const TFGame& game) {
   }
 }
 
+// The frame of the game's size, with the game's pictures and font, that the
+// last tick of an input draws into; the ticks before it draw into a frame
+// without pixels, where every drawing is cut away after the game has worked
+// out what to draw from where. A full frame for every tick would cost some
+// fifty times the rest of the tick.
+platform::Canvas& RealFrame() {
+  static platform::Canvas frame;
+  return frame;
+}
+
 void Play(TFGame& game, const std::vector<HeldKeys>& keys) {
   HeadlessPlatform& platform = fuzz::Platform();
   NewGame(game);
+  int total = 0;
+  for (const HeldKeys& held : keys) total += held.Ticks;
+  total = std::min(total, MaxTicks);
   int played = 0;
   for (const HeldKeys& held : keys) {
     platform.Keys.clear();
     for (int bit = 0; bit < 8; ++bit)
       if (held.Keys & (1 << bit)) platform.Keys.insert(KeyBits[bit]);
     if (platform.Keys.count(VK_F1)) platform.Keys.insert(VK_F3);
-    for (int tick = 0; tick < held.Ticks && played < MaxTicks; ++tick, ++played) game.Timer_GameTimer();
+    for (int tick = 0; tick < held.Ticks && played < MaxTicks; ++tick, ++played) {
+      const bool last = played == total - 1;
+      if (last) std::swap(game.BackBuffer, RealFrame());
+      game.Timer_GameTimer();
+      if (last) {
+        std::swap(game.BackBuffer, RealFrame());
+        fuzz::Require(platform.LastFrame.Width() == PlayWidth && platform.LastFrame.Height() == PlayHeight,
+                      "the last tick showed no frame of the game's size");
+      }
+    }
   }
   fuzz::Require(game.GameMode <= ModeEndScreen, "unknown screen");
   fuzz::Require(game.CurrentLevel >= 0 && game.CurrentLevel <= game.LevelCount, "level past the store");
@@ -200,13 +218,12 @@ void Play(TFGame& game, const std::vector<HeldKeys>& keys) {
 // ending), and the pause, which a new game would keep, is lifted.
 TFGame& StartedGame() {
   [[maybe_unused]] static TFGame& started = []() -> TFGame& {
-    WriteFile("Levels.dat", SoundFile(false));
-    WriteFile("Rec.dat", StartRecord);
+    fuzz::WriteFile("Levels.dat", SoundFile(false));
+    fuzz::WriteFile("Rec.dat", StartRecord);
     TFGame& game = fuzz::Game();
     game.FormCreate();
     fuzz::Require(game.Timer_Game.Enabled, "the sound files do not start the game");
-    // Every tick clears and draws the whole frame; the rules are what is
-    // fuzzed here, and a frame without pixels keeps each tick cheap.
+    RealFrame() = game.BackBuffer;
     game.BackBuffer.SetSize(0, 0);
     return game;
   }();
@@ -219,14 +236,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Script script(data, size);
   const std::uint8_t choice = script.Byte();
   const bool setUpEvery = choice & 2;
-  static std::string file;  // its memory serves every input
-  file = SoundFile(choice & 1);
+  // The file and the parse keep their memory from input to input: fresh
+  // memory for a few hundred kilobytes would cost more than the input.
+  static std::string file;
+  static ParsedLevels spare;
+  file.assign(SoundFile(choice & 1));
   const std::vector<HeldKeys> keys = Edit(script, file);
   TFGame& game = StartedGame();
-  WriteFile("Levels.dat", file);
-  WriteFile("Rec.dat", StartRecord);
+  fuzz::WriteFile("Rec.dat", StartRecord);
   const std::int32_t countBefore = game.LevelCount;
-  if (!LoadLevels(game)) {
+  if (!LoadLevels(game, file, spare)) {
     fuzz::Require(game.LevelCount == countBefore, "a refused file changed the store");
     return 0;
   }

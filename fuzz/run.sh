@@ -22,13 +22,10 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 sanitizers=${FUZZ_SANITIZERS:-address,undefined}
 build=$root/build-fuzz
 [ "$sanitizers" = "address,undefined" ] || build=$root/build-fuzz-$(echo "$sanitizers" | tr , -)
-# The targets write their input files in a scratch folder: in memory when we can.
-scratch=/tmp
-[ -d /dev/shm ] && [ -w /dev/shm ] && scratch=/dev/shm
 
 cmake -S "$root" -B "$build" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVIK_FUZZ=ON -DTARVIK_BENCH=OFF \
-  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,$sanitizers -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS" \
+  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,$sanitizers -fsanitize-coverage-ignorelist=$root/fuzz/coverage_ignore.txt -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=$sanitizers" >/dev/null
 for target in $targets; do
   cmake --build "$build" --target "fuzz_$target" -j2
@@ -51,7 +48,7 @@ for target in $targets; do
   echo "== fuzz_$target for ${seconds}s"
   UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1} \
   LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/scripts/lsan.supp:print_suppressions=0} \
-  TMPDIR=$scratch SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
     "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -max_len="$max_len" $limits -print_final_stats=1 \
     -artifact_prefix="$crashes/" ${FUZZ_FLAGS:-} "$corpus" 2>&1 | tee "$build/fuzz_$target.log" |
     grep -E "^(Done|stat::|INFO: seed corpus)|ERROR|SUMMARY|property broken" || true

@@ -27,17 +27,16 @@ void WriteLevels() {
   LevelText level;
   level.Rows(10, 10, {"SSSSSSSSS", "S@000=0ES", "SSSSS0SSS", "SSSSS0SSS"});
   level.Enemy(13, 11, 1, 0, 2).Pickup(12, 11, 2);
-  const std::string bytes = LevelFile({level});
-  fuzz::WriteFile("Levels.dat", reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+  fuzz::WriteFile("Levels.dat", LevelFile({level}));
   written = true;
 }
 
 void Replay(const platform::Tape& tape) {
   if (tape.TickCount > MaxReplayTicks) return;
   WriteLevels();
-  const std::string record = tape.RecordBefore.value_or(RecordFile("Qen", 0, 10));
-  fuzz::WriteFile("Rec.dat", reinterpret_cast<const std::uint8_t*>(record.data()), record.size());
+  fuzz::WriteFile("Rec.dat", tape.RecordBefore.value_or(RecordFile("Qen", 0, 10)));
   platform::ReplayPlatform player(tape, nullptr, true);
+  player.SetStorage(&fuzz::Files());
   platform::SetSeedSource([seed = tape.Seed] { return seed; });
   try {
     // No pictures: nothing to draw, the rules run all the same.

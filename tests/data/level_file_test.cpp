@@ -192,3 +192,35 @@ TEST_F(LevelFileTest, DamagedFilesAreRefused) {
     EXPECT_TRUE(game->LevelStore.empty());
   }
 }
+
+// Loading file after file through one spare: each load leaves exactly what a
+// first load of that file would, nothing of the levels before it; a refused
+// file keeps the game's store and counts as they were.
+TEST_F(LevelFileTest, FileAfterFileThroughOneSpareKeepsNothingOfTheLastFile) {
+  LevelText first('A'), second('B'), third('C');
+  first.Tile(7, 9, 'q').Pickup(1, 1, 2).Enemy(3, 3, 1, 0, 2);
+  second.Enemy(4, 4, 2, 1, 3);
+  ParsedLevels spare;
+
+  ASSERT_TRUE(LoadLevels(*t, LevelFile({first, second, third}), spare));
+  ASSERT_TRUE(LoadLevels(*t, LevelFile({second}), spare));
+  EXPECT_EQ(t->LevelCount, 1);
+  ASSERT_EQ(t->LevelStore.size(), 1u);
+  TestGame fresh;
+  dir.Write("Levels.dat", LevelFile({second}));
+  ASSERT_TRUE(LoadLevels(*fresh));
+  EXPECT_EQ(t->LevelBonusCounts[0], fresh->LevelBonusCounts[0]);
+  EXPECT_EQ(t->LevelEnemyCounts[0], fresh->LevelEnemyCounts[0]);
+  for (int x = 0; x < GridSize; ++x)
+    for (int y = 0; y < GridSize; ++y) ExpectSameCell(Stored(0, x, y), fresh->LevelStore[0].Cells[y][x], x, y);
+
+  EXPECT_FALSE(LoadLevels(*t, LevelFile({third}, 2), spare));
+  EXPECT_EQ(t->LevelCount, 1);
+  ASSERT_EQ(t->LevelStore.size(), 1u);
+  EXPECT_EQ(Stored(0, 4, 4).EnemyKind, 2);
+  ASSERT_TRUE(LoadLevels(*t, LevelFile({third, first}), spare));
+  EXPECT_EQ(Stored(1, 7, 9).Tile, 'q');
+  EXPECT_EQ(Stored(0, 7, 9).Tile, 'C');
+  EXPECT_EQ(t->LevelBonusCounts[1], 1);
+  EXPECT_EQ(t->LevelEnemyCounts[0], 0);
+}
