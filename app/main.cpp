@@ -12,13 +12,15 @@
 #include "app/TapeSession.h"
 #include "data/RecordFile.h"
 #include "lang/Language.h"
+#include "platform/CommandLine.h"
 #include "platform/FileStorage.h"
 #include "platform/SystemLanguage.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/StartupMessage.h"
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> args(argv + 1, argv + argc);
+  platform::UseStartingConsole();
+  const std::vector<std::string> args = platform::CommandLineArguments(argc, argv);
   lang::Use(ChooseLanguage(args, platform::SystemLocale()));
   Options cli;
   std::string error;

@@ -6,7 +6,18 @@ set(GAME_DIR ${CMAKE_BINARY_DIR}/game)
 set_target_properties(tarvik PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${GAME_DIR})
 
 if(WIN32)
-  # One program, no libgcc or libstdc++ DLLs beside it.
+  # A windowed program (no console window of its own), with its icon and
+  # version information; one program, no libgcc or libstdc++ DLLs beside it.
+  enable_language(RC)
+  set_target_properties(tarvik PROPERTIES WIN32_EXECUTABLE TRUE)
+  set(TARVIK_ICON ${CMAKE_SOURCE_DIR}/assets/icons/tarvik.ico)
+  if(PROJECT_VERSION_PATCH)
+    set(TARVIK_VERSION_PATCH ${PROJECT_VERSION_PATCH})
+  else()
+    set(TARVIK_VERSION_PATCH 0)
+  endif()
+  configure_file(${CMAKE_SOURCE_DIR}/dist/windows/tarvik.rc.in ${CMAKE_BINARY_DIR}/tarvik.rc @ONLY)
+  target_sources(tarvik PRIVATE ${CMAKE_BINARY_DIR}/tarvik.rc)
   target_link_options(tarvik PRIVATE -static -static-libgcc -static-libstdc++)
 endif()
 

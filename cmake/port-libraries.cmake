@@ -5,7 +5,6 @@
 find_package(SDL2 REQUIRED CONFIG)
 find_package(SDL2_ttf REQUIRED CONFIG)
 add_library(PkgConfig::SDL2 INTERFACE IMPORTED)
+# No SDL2main: the game's main() is its entry on every system, and reads its
+# arguments through the platform (see platform/CommandLine.h).
 target_link_libraries(PkgConfig::SDL2 INTERFACE SDL2_ttf::SDL2_ttf-static SDL2::SDL2-static)
-if(TARGET SDL2::SDL2main)
-  target_link_libraries(PkgConfig::SDL2 INTERFACE SDL2::SDL2main)
-endif()

@@ -26,7 +26,16 @@ namespace {
 
 constexpr int ModalCancel = 2;  // the result a modal window gets when the program ends under it
 
+// On a Unix desktop the display is a server named in the environment; Windows
+// and the browser always have theirs.
+#if defined(__unix__) && !defined(__EMSCRIPTEN__)
+constexpr bool DisplayIsAServer = true;
+#else
+constexpr bool DisplayIsAServer = false;
+#endif
+
 bool HasDisplay() {
+  if (!DisplayIsAServer) return true;
   // An explicitly chosen driver (dummy or offscreen in tests) needs no display.
   const char* driver = std::getenv("SDL_VIDEODRIVER");
   if (driver && *driver) return true;
@@ -118,6 +127,7 @@ bool SdlPlatform::Init(std::string* error) {
     *error = Describe(DisplayFault::NoDisplay, "");
     return false;
   }
+  SDL_SetMainReady();  // main() is ours, not SDL's
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     *error = Describe(DisplayFault::CannotOpen, SDL_GetError());
     return false;
@@ -126,7 +136,7 @@ bool SdlPlatform::Init(std::string* error) {
   // the display cannot be reached; only a desktop's display will do then.
   const std::string driver = SDL_GetCurrentVideoDriver();
   const char* asked = std::getenv("SDL_VIDEODRIVER");
-  if (!(asked && *asked) && driver != "x11" && driver != "wayland") {
+  if (DisplayIsAServer && !(asked && *asked) && driver != "x11" && driver != "wayland") {
     *error = Describe(DisplayFault::NoServer, std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "");
     return false;
   }

@@ -5,7 +5,8 @@
 
 Draws the head the big pictures use (screens_beaver.head) at every size the
 desktop menus ask for, each at its own size, and once more as a scalable SVG:
-DIR/tarvik-N.png and DIR/tarvik.svg (assets/icons/ by default). --review
+DIR/tarvik-N.png, DIR/tarvik.svg and, for Windows, DIR/tarvik.ico (assets/icons/
+by default). --review
 writes all sizes side by side, each also blown up, to look at the small ones.
 """
 import argparse
@@ -123,6 +124,19 @@ def review(icons, path):
     sheet.save(path)
 
 
+def ico(pngs):
+    """A Windows icon holding the PNG files as they are (one entry a size)."""
+    import struct
+    datas = [open(path, "rb").read() for path in pngs]
+    out = struct.pack("<HHH", 0, 1, len(datas))
+    offset = 6 + 16 * len(datas)
+    for data in datas:
+        width, height = struct.unpack(">II", data[16:24])  # from the PNG's IHDR
+        out += struct.pack("<BBBBHHII", width % 256, height % 256, 0, 0, 1, 32, len(data), offset)
+        offset += len(data)
+    return out + b"".join(datas)
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--out", default=os.path.join(ROOT, "assets", "icons"))
@@ -134,6 +148,9 @@ def main():
         im.save(os.path.join(args.out, "tarvik-%d.png" % n), optimize=True)
     with open(os.path.join(args.out, "tarvik.svg"), "w") as f:
         f.write(svg())
+    # Windows: the program's and the installer's icon.
+    with open(os.path.join(args.out, "tarvik.ico"), "wb") as f:
+        f.write(ico([os.path.join(args.out, "tarvik-%d.png" % n) for n in SIZES]))
     if args.review:
         review(icons, args.review)
 
