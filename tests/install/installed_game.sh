@@ -95,24 +95,40 @@ step "upgrade: the player's record kept"
 # A game that beats the record: a click on "new game", two steps right.
 ox=112
 oy=84
+play_area() { convert "$1" -crop 800x600+$ox+$oy +repage "$2"; }
 # Start-up decodes the pictures: wait until the menu shows in the play area.
 for _ in $(seq 100); do
   import -window root "$work/menu.png" 2>/dev/null &&
     [ "$(convert "$work/menu.png" -crop 800x600+$ox+$oy -format '%[fx:maxima]' info:)" != 0 ] && break
   sleep 0.2
 done
-xdotool mousemove $((ox + 150)) $((oy + 60))
-sleep 0.3
-xdotool click 1
-sleep 0.5
+play_area "$work/menu.png" "$work/menu_area.png"
+# The click starts the game once the menu takes it: on a busy machine the
+# first may come too early, so it is repeated until the picture is another.
+started=""
+for _ in $(seq 5); do
+  xdotool mousemove $((ox + 150)) $((oy + 60))
+  sleep 0.3
+  xdotool click 1
+  for _ in $(seq 10); do
+    sleep 0.3
+    import -window root "$work/now.png" 2>/dev/null && play_area "$work/now.png" "$work/now_area.png" || continue
+    # (compare fails when the pictures differ, and may print the count as 4.8e+05)
+    changed=$(compare -metric AE "$work/menu_area.png" "$work/now_area.png" null: 2>&1)
+    awk -v n="$changed" 'BEGIN { exit !(n > 100000) }' && { started=yes; break; }
+  done
+  [ -n "$started" ] && break
+done
+[ -n "$started" ] || fail "a click on the menu's first item started no game"
+# Right is held until the record changes: the two steps, the exit and the
+# ending take what they take on a busy machine.
 xdotool keydown Right
-sleep 2
-xdotool keyup Right
 beaten=""
-for _ in $(seq 20); do
+for _ in $(seq 100); do
   same "$player/Rec.dat" "$work/start_record" || { beaten=yes; break; }
   sleep 0.2
 done
+xdotool keyup Right
 [ -n "$beaten" ] || fail "Rec.dat unchanged after the level's exit"
 read -r name lvl score <<<"$(record "$player/Rec.dat")"
 [ "$score" -gt 10 ] || fail "the record holds $name $lvl $score"
