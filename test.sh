@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with warnings as errors, runs
-# every test, then runs them again built with AddressSanitizer and
-# UndefinedBehaviorSanitizer. Exits non-zero on any failure.
+# every test, cross-builds the Windows game and checks it under Wine, then
+# runs the tests again built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")"
 . scripts/setup.sh
@@ -14,6 +15,10 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DTARVIK_WERROR=ON -DTARVIK_TESTS
 cmake --build build -j"$jobs"
 echo "== tests"
 (cd build && ctest --output-on-failure -j"$jobs")
+
+echo "== build-windows/: the game for Windows, its zip and installer, checked under Wine"
+tarvik_install_windows_packages
+scripts/ports/windows.sh build build-windows
 
 echo "== build-asan/: AddressSanitizer + UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVIK_TESTS=ON -DTARVIK_SANITIZE=ON -DTARVIK_WERROR=ON -DTARVIK_BENCH=OFF

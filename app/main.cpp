@@ -15,6 +15,7 @@
 #include "platform/CommandLine.h"
 #include "platform/FileStorage.h"
 #include "platform/SystemLanguage.h"
+#include "platform/sdl/Fonts.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/StartupMessage.h"
 
@@ -43,6 +44,9 @@ int main(int argc, char** argv) {
   if (!tapeToPlay.empty() && !(tape = LoadTapeFile(tapeToPlay))) return ExitBadTape;
   const platform::GameFolders folders = platform::FindGameFolders(platform::ThisProcess());
   platform::FileStorage files(folders);
+  // The fonts a port ships lie beside its data.
+  const std::u8string fontFolder = files.DataPath("Fonts").u8string();
+  platform::SetGameFontFolder(std::string(fontFolder.begin(), fontFolder.end()));
   if (!cli.VerifyTape.empty()) return ReplayGame(*tape, files, nullptr, false);
 
   // A game played here keeps its record in the player's folder (a replay

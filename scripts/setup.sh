@@ -33,17 +33,21 @@ TARVIK_PLAY_CMAKE_OPTIONS=(-DTARVIK_TESTS=OFF -DTARVIK_BENCH=OFF)
 # The Windows and browser builds and their checks: only the test path needs
 # them, never play.sh. The libraries these targets lack (SDL2, FreeType,
 # SDL2_ttf) are built from Debian's source packages by scripts/ports/libs.sh.
-TARVIK_PORT_PACKAGES=(
+TARVIK_WINDOWS_PACKAGES=(
   dpkg-dev util-linux                                           # dpkg-source unpacks and patches the sources; flock
-  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis     # Windows: the cross compiler, windres, the installer
-  wine wine64                                                   # Windows: running the build
-  emscripten                                                    # the browser: the compiler
-  chromium nodejs                                               # the browser: the page under test, its driver
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis     # the cross compiler, windres, the installer
+  wine wine64 unzip                                             # running the build, opening its zip
+)
+TARVIK_WEB_PACKAGES=(
+  dpkg-dev util-linux                                           # dpkg-source unpacks and patches the sources; flock
+  emscripten                                                    # the compiler
+  chromium nodejs                                               # the page under test, its driver
 )
 # Debian's npm conflicts with Node builds that bring their own; either does.
 if ! command -v npm >/dev/null; then
-  TARVIK_PORT_PACKAGES+=(npm)
+  TARVIK_WEB_PACKAGES+=(npm)
 fi
+TARVIK_PORT_PACKAGES=("${TARVIK_WINDOWS_PACKAGES[@]}" "${TARVIK_WEB_PACKAGES[@]}")
 
 # tarvik_missing_packages PACKAGE...: those of them that are not installed.
 tarvik_missing_packages() {
@@ -118,6 +122,12 @@ tarvik_install_port_packages() {
   tarvik_install_packages "${TARVIK_PORT_PACKAGES[@]}"
   tarvik_enable_deb_src
   tarvik_install_web_checks
+}
+
+# The Windows build alone.
+tarvik_install_windows_packages() {
+  tarvik_install_packages "${TARVIK_WINDOWS_PACKAGES[@]}"
+  tarvik_enable_deb_src
 }
 
 # The browser checks' driver (puppeteer-core, pinned by web/package-lock.json;

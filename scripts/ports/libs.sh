@@ -143,6 +143,12 @@ build sdl2_ttf "$ttf_src" "${ttf_flags[@]}" -DSDL2_DIR="$prefix/lib/cmake/SDL2" 
   -DFREETYPE_INCLUDE_DIR_ft2build="$prefix/include/freetype2" \
   -DFREETYPE_INCLUDE_DIR_freetype2="$prefix/include/freetype2"
 rmdir "$cache/build/$target-$hash" 2>/dev/null || true
+# What a package of the game carries: each library's licence as the source
+# package it was built from states it.
+mkdir -p "$prefix/share/licenses/debian"
+cp "$sdl_src/debian/copyright" "$prefix/share/licenses/debian/SDL2.txt"
+cp "$ttf_src/debian/copyright" "$prefix/share/licenses/debian/SDL2_ttf.txt"
+cp "$freetype_src/debian/copyright" "$prefix/share/licenses/debian/FreeType.txt"
 
 printf '%s\n' "$recipe" >"$prefix/recipe.txt"
 printf '%s\n' "${timings[@]}" "total $((SECONDS - started)) s" >"$prefix/build-times.txt"

@@ -18,7 +18,7 @@ cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
 web=$(cached TARVIK_MAKER_WEB)
 mail=$(cached TARVIK_MAKER_MAIL)
 
-found=$(cd "$source" && grep -rIlE --exclude-dir=.git --exclude-dir='build*' "$reserved" . | grep -v '^\./tests/')
+found=$(cd "$source" && grep -rIlE --exclude-dir=.git --exclude-dir='build*' --exclude-dir=node_modules "$reserved" . | grep -v '^\./tests/')
 [ -z "$found" ] || bad "reserved example addresses in: $found"
 echo "ok   sources: no reserved example address outside tests/"
 

@@ -29,7 +29,8 @@ COMMANDS = ["Xvfb", "xdotool", "xwininfo", "setxkbmap", "import", "compare", "co
             "openbox", "desktop-file-validate", "appstreamcli", "man", "dpkg-deb", "dpkg-shlibdeps", "file", "lintian"]
 # Commands of the Windows and browser builds (scripts/ports/, web/), which
 # come from the port packages. Only `scripts/setup.sh ports` installs those.
-PORT_COMMANDS = ["x86_64-w64-mingw32-g++-posix", "x86_64-w64-mingw32-windres", "makensis", "wine",
+PORT_COMMANDS = ["x86_64-w64-mingw32-g++-posix", "x86_64-w64-mingw32-windres", "makensis", "wine", "winepath",
+                 "wineserver", "unzip",
                  "emcc", "emcmake", "chromium", "node", "npm", "dpkg-source", "flock"]
 # Font files the game falls back on (the picture tools draw with them too).
 FONTS = ["/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
