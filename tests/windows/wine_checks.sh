@@ -2,7 +2,7 @@
 # The Windows build as a Windows player meets it, under Wine on a private Xvfb:
 # the program's command line, a tape recorded on Linux verified to the Linux
 # result, the menu's pixels against the Linux build's, a key that starts a
-# game, the file rules on Windows, the portable zip, and the installer run
+# game, a game recorded there verified on Linux, the file rules on Windows, the portable zip, and the installer run
 # silently, upgraded over and uninstalled with the record kept.
 #   wine_checks.sh WINDOWS-BUILD-DIR LINUX-GAME LEVELC SOUND-FOLDER
 set -uo pipefail
@@ -107,6 +107,39 @@ changed=$(title_differs "$work/windows.png" "$work/started.png")
 awk -v n="$changed" 'BEGIN { exit !(n > 10000) }' || fail "Return on the menu started no game ($changed pixels changed)"
 wineserver -k
 step "the menu in a window: the title as on Linux; Return starts a game"
+
+# A game played and recorded on Windows verifies on Linux to the same checksums.
+cp -r "$work/game" "$work/recorded"
+(cd "$work/recorded" && exec wine "$game" --lang en --record "$(windows_path "$work/recorded/windows.tape")" \
+  >/dev/null 2>"$work/err.txt" </dev/null) &
+game_pid=$!
+window=""
+for _ in $(seq 100); do
+  window=$(xdotool search --name '^Tarvik v' 2>/dev/null | head -n1)
+  [ -n "$window" ] && break
+  sleep 0.2
+done
+[ -n "$window" ] || fail "the recording game showed no window"
+sleep 2
+xdotool windowfocus --sync "$window"
+xdotool key --delay 150 Return
+sleep 2
+xdotool keydown Right
+sleep 8
+xdotool keyup Right
+/usr/bin/python3 "$here/../xvfb/close_window.py" "$window"
+for _ in $(seq 50); do
+  kill -0 "$game_pid" 2>/dev/null || break
+  sleep 0.2
+done
+kill_game
+wineserver -k
+[ -s "$work/recorded/windows.tape" ] || fail "the Windows game wrote no tape"
+verified=$(cd "$work/game" && "$linux" --lang en --verify "$work/recorded/windows.tape") ||
+  fail "Linux refused the tape recorded on Windows: $verified"
+echo "$verified" | grep -q "^levels reached: 2 of 2" || fail "the recorded game did not reach level 2: $verified"
+echo "$verified" | grep -q "^replay matches the tape" || fail "the replay on Linux left the tape: $verified"
+step "a game recorded on Windows verifies on Linux: $(echo "$verified" | tail -n1)"
 
 # 5. The portable zip: one folder that plays where it is unzipped.
 [ -f "$zip" ] || fail "no $zip"
