@@ -11,7 +11,7 @@ namespace platform {
 
 std::string SystemLocale() {
   char* name = reinterpret_cast<char*>(EM_ASM_INT({
-    const language = (typeof navigator !== 'undefined' && navigator.language) || '';
+    const language = (typeof navigator !== 'undefined' && navigator.language) || "";
     return allocateUTF8(language);
   }));
   if (!name) return "";
