@@ -182,9 +182,35 @@ wineserver -k
 kill_game
 cmp -s "$appdata/Tarvik/Rec.dat" "$installed/Rec.dat" || fail "no starting record in %APPDATA%\\Tarvik"
 [ -z "$(ls -A "$work/elsewhere")" ] || fail "the installed game wrote into the folder it was started from"
-# A beaten record stands in for a played game; an upgrade and the uninstaller leave it.
-/usr/bin/python3 -c 'import struct, sys; sys.stdout.buffer.write(struct.pack("<i", 4) + b"Won\0" + struct.pack("<2i", 3, 999))' \
-  >"$appdata/Tarvik/Rec.dat"
+# A game that beats the record, played from the installation on a one-level
+# game of two steps standing in for the shipped levels: the record is saved
+# in %APPDATA%\Tarvik.
+cp "$appdata/Tarvik/Rec.dat" "$work/start_record"
+"$levelc" -o "$installed/Levels.dat" "$here/../install/one_step.lvl" >/dev/null || fail "cannot compile the two-step level"
+(cd "$work/elsewhere" && exec wine "$installed/tarvik.exe" --lang en >/dev/null 2>&1 </dev/null) &
+game_pid=$!
+window=""
+for _ in $(seq 100); do
+  window=$(xdotool search --name '^Tarvik v' 2>/dev/null | head -n1)
+  [ -n "$window" ] && break
+  sleep 0.2
+done
+[ -n "$window" ] || fail "the installed game showed no window"
+sleep 2
+xdotool windowfocus --sync "$window"
+xdotool key --delay 150 Return
+sleep 1
+xdotool keydown Right
+for _ in $(seq 100); do
+  cmp -s "$appdata/Tarvik/Rec.dat" "$work/start_record" || break
+  sleep 0.2
+done
+xdotool keyup Right
+wineserver -k
+kill_game
+! cmp -s "$appdata/Tarvik/Rec.dat" "$work/start_record" || fail "the beaten record was not saved in %APPDATA%\Tarvik"
+[ -z "$(ls -A "$work/elsewhere")" ] || fail "the installed game wrote into the folder it was started from"
+# An upgrade and the uninstaller leave the record.
 cp "$appdata/Tarvik/Rec.dat" "$work/beaten.dat"
 wine "$setup" /S || fail "the upgrade failed"
 cmp -s "$appdata/Tarvik/Rec.dat" "$work/beaten.dat" || fail "the upgrade touched the player's record"
@@ -197,4 +223,4 @@ done
 [ ! -e "$installed" ] || fail "the uninstaller left $(ls "$installed")"
 [ ! -e "$menu/Tarvik.lnk" ] || fail "the uninstaller left the Start-menu entry"
 cmp -s "$appdata/Tarvik/Rec.dat" "$work/beaten.dat" || fail "the uninstaller removed the player's record"
-step "the installer ($(du -k "$setup" | cut -f1) KB): installed, seeded %APPDATA%\\Tarvik, upgraded and uninstalled; the record kept"
+step "the installer ($(du -k "$setup" | cut -f1) KB): installed, seeded %APPDATA%\\Tarvik, a beaten record saved there, upgraded and uninstalled; the record kept"
