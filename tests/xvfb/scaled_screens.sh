@@ -66,18 +66,23 @@ for case in 1024x768:1 1920x1080:1 2560x1440:2 3840x2160:3; do
   fi
   echo "ok   $screen: menu at x$n, centred at $ox,$oy, the x1 pixels"
 
-  # The options item (49 < x < 296, 95 < y < 126) clicked at its place on the screen.
-  xdotool mousemove $((ox + 150 * n + n / 2)) $((oy + 110 * n + n / 2)) sleep 0.3 click 1
+  # The options item (49 < x < 296, 95 < y < 126) clicked at its place on the
+  # screen. On a busy machine a click may come before the menu takes clicks:
+  # it is repeated (a click there is outside the dialog, which ignores it).
   # The dialog: 192 x 234, centred, so at (304, 183) of the play area.
   dialog=""
-  for _ in $(seq 20); do
-    sleep 0.2
-    import -window root "$shot" 2>/dev/null
-    convert "$shot" -crop "$((192 * n))x$((234 * n))+$((ox + 304 * n))+$((oy + 183 * n))" +repage \
-      -sample 192x234 "$work/dialog-$screen.png"
-    grey=$(convert "$work/dialog-$screen.png" -fill black +opaque '#808080' -fill white -opaque '#808080' \
-      -format '%[fx:round(mean*w*h)]' info:)
-    [ "$grey" -gt 5000 ] && dialog=yes && break
+  for _ in 1 2 3; do
+    xdotool mousemove $((ox + 150 * n + n / 2)) $((oy + 110 * n + n / 2)) sleep 0.3 click 1
+    for _ in $(seq 10); do
+      sleep 0.2
+      import -window root "$shot" 2>/dev/null
+      convert "$shot" -crop "$((192 * n))x$((234 * n))+$((ox + 304 * n))+$((oy + 183 * n))" +repage \
+        -sample 192x234 "$work/dialog-$screen.png"
+      grey=$(convert "$work/dialog-$screen.png" -fill black +opaque '#808080' -fill white -opaque '#808080' \
+        -format '%[fx:round(mean*w*h)]' info:)
+      [ "$grey" -gt 5000 ] && dialog=yes && break
+    done
+    [ -n "$dialog" ] && break
   done
   [ -n "$dialog" ] || fail "$screen: no options dialog after a click on the options item"
   if [ "$screen" = 1024x768 ]; then
