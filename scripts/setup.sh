@@ -100,12 +100,21 @@ tarvik_enable_deb_src() {
         sub(/(^|\n)Types:[^\n]*/, "\nTypes: deb-src"); sub(/^\n/, ""); print }' "$f")
     text+=$'\n\n'
   done
-  for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-    [ -e "$f" ] || continue
-    # One-line entries: "deb [options] URI suite components".
-    lines+=$(sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$f")
-    lines+=$'\n'
-  done
+  # One-line entries: "deb [options] URI suite components". An archive and
+  # suite that a deb822 stanza above already gives is left out: apt refuses
+  # two entries of one archive whose options (Signed-By) differ.
+  local line uri suite
+  while read -r line; do
+    read -r uri suite _ <<<"$(sed 's/^deb-src[[:space:]]*\(\[[^]]*\][[:space:]]*\)\{0,1\}//' <<<"$line")"
+    [ -n "$suite" ] || continue
+    if grep -qE "^URIs:.*[[:space:]]${uri%/}/?([[:space:]]|$)" <<<"$text" &&
+      grep -qE "^Suites:.*[[:space:]]$suite([[:space:]]|$)" <<<"$text"; then
+      continue
+    fi
+    lines+="$line"$'\n'
+  done < <(for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+    [ -e "$f" ] && sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$f"
+  done)
   if [ -n "${text//[[:space:]]/}" ]; then
     printf '%s\n' "$text" | "${sudo[@]}" tee /etc/apt/sources.list.d/tarvik-deb-src.sources >/dev/null
   fi
