@@ -28,6 +28,11 @@ echo "== tests with sanitizers"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-(cd build-asan && ctest --output-on-failure -j"$jobs")
+# The proof of the game's own thirty levels (every solution at every speed,
+# every reachable arrangement) is the same search over the same data as in
+# build/: it ran there. Under the sanitizers it takes minutes (212 s on an
+# idle 2-core machine, many times that on a slow one); the checker's code is
+# run here by its tests on small levels.
+(cd build-asan && ctest --output-on-failure -j"$jobs" -E '^LevelChecks\.TheGamesLevelsPassEveryCheck$')
 
 echo "== all tests passed in $(( $(date +%s) - started )) s"
