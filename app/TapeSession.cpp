@@ -111,7 +111,8 @@ int RecordGame(Platform& screen, const std::string& path) {
     return ExitBadTape;
   }
   // The tape is saved whole at the end; a run that cannot save it is not started.
-  if (!CanWriteBeside(path)) {
+  const fs::path file = PathFromUtf8(path);
+  if (!CanWriteBeside(file)) {
     Say(stderr, lang::Format(Msg::TapeCannotWrite, {{"file", path}}));
     return ExitBadTape;
   }
@@ -130,7 +131,7 @@ int RecordGame(Platform& screen, const std::string& path) {
   }
   tape.RecordAfter = RecordOnTape(files);
   // A failed save leaves an older tape of the same name as it was.
-  if (!SaveFileAtomically(path, EncodeTape(tape))) {
+  if (!SaveFileAtomically(file, EncodeTape(tape))) {
     Say(stderr, lang::Format(Msg::TapeCannotWrite, {{"file", path}}));
     return ExitReplayFailed;
   }
@@ -140,13 +141,14 @@ int RecordGame(Platform& screen, const std::string& path) {
 
 std::optional<Tape> LoadTapeFile(const std::string& path) {
   std::error_code error;
+  const fs::path file = PathFromUtf8(path);
   // Only a plain file of a sane size is read: not a device, not a whole disk.
-  const bool plainFile = fs::is_regular_file(path, error);
-  const std::uintmax_t size = plainFile ? fs::file_size(path, error) : 0;
+  const bool plainFile = fs::is_regular_file(file, error);
+  const std::uintmax_t size = plainFile ? fs::file_size(file, error) : 0;
   std::string why = lang::Tr(Msg::TapeCannotRead);
   if (plainFile && !error && size > MaxTapeBytes) why = lang::Tr(Msg::TapeTooLarge);
   if (plainFile && !error && size <= MaxTapeBytes) {
-    if (const std::optional<std::string> bytes = ReadWholeFile(path, MaxTapeBytes)) {
+    if (const std::optional<std::string> bytes = ReadWholeFile(file, MaxTapeBytes)) {
       Tape tape;
       if (DecodeTape(*bytes, &tape, &why)) return tape;
     }

@@ -42,6 +42,12 @@ enum class FolderFault { None, NoHome, CannotMake, CannotWrite };
 // sure a save can write there. A game folder needs nothing of this.
 FolderFault PreparePlayerFolder(const GameFolders& folders, const std::string& seeded);
 
+// A file name the player typed, UTF-8 on every system, as the file system
+// takes it (on Windows a plain string would be read in the local code page).
+inline std::filesystem::path PathFromUtf8(const std::string& name) {
+  return std::filesystem::path(std::u8string(name.begin(), name.end()));
+}
+
 // The beginning of the file, at most `maxBytes` of it; nothing when it cannot
 // be opened or read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes);

@@ -46,12 +46,17 @@ wine_game "$work" --help | grep -q -- "--verify FILE" || fail "--help prints no 
 step "--version and --help print as on Linux"
 
 # 2. The test suite's recorded game (recorded on Linux) verified on Windows:
-# the same result, the same checksums, in Russian too.
+# the same result, the same checksums, in Russian too, from a folder named
+# in Cyrillic (the name reaches the program as the player typed it).
 make_fixture "$work/game" "$levelc" "$sounds" || fail "cannot make the tape's game folder"
 tape=$here/../tapes/whole_game.tape
+mkdir -p "$work/записи"
+cp "$tape" "$work/записи/игра.tape"
 for language in en ru; do
   expected=$(cd "$work/game" && "$linux" --lang $language --verify "$tape")
-  got=$(wine_game "$work/game" --lang $language --verify "$(windows_path "$tape")")
+  played=$tape
+  [ $language = ru ] && played=$work/записи/игра.tape
+  got=$(wine_game "$work/game" --lang $language --verify "$(windows_path "$played")")
   [ "$got" = "$expected" ] || fail "--verify --lang $language: Windows printed
 $got
 Linux printed
