@@ -38,6 +38,25 @@ wine_game() {
   (cd "$folder" && wine "$game" "$@" </dev/null 2>"$work/err.txt" | unix_lines)
 }
 
+# new_game FOLDER PROGRAM ARGS...: starts the Windows PROGRAM in FOLDER, waits
+# for its window ($window) and presses Return on its menu: a new game.
+new_game() {
+  local folder=$1
+  shift
+  (cd "$folder" && exec wine "$@" >/dev/null 2>"$work/err.txt" </dev/null) &
+  game_pid=$!
+  window=""
+  for _ in $(seq 100); do
+    window=$(xdotool search --name '^Tarvik v' 2>/dev/null | head -n1)
+    [ -n "$window" ] && break
+    sleep 0.2
+  done
+  [ -n "$window" ] || fail "$1 showed no window"
+  sleep 2
+  xdotool windowfocus --sync "$window"
+  xdotool key --delay 150 Return
+}
+
 wineboot --init >/dev/null 2>&1 || fail "wineboot could not make the prefix"
 
 # 1. The command line: what the Linux build prints.
@@ -115,19 +134,7 @@ step "the menu in a window: the title as on Linux; Return starts a game"
 
 # A game played and recorded on Windows verifies on Linux to the same checksums.
 cp -r "$work/game" "$work/recorded"
-(cd "$work/recorded" && exec wine "$game" --lang en --record "$(windows_path "$work/recorded/windows.tape")" \
-  >/dev/null 2>"$work/err.txt" </dev/null) &
-game_pid=$!
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --name '^Tarvik v' 2>/dev/null | head -n1)
-  [ -n "$window" ] && break
-  sleep 0.2
-done
-[ -n "$window" ] || fail "the recording game showed no window"
-sleep 2
-xdotool windowfocus --sync "$window"
-xdotool key --delay 150 Return
+new_game "$work/recorded" "$game" --lang en --record "$(windows_path "$work/recorded/windows.tape")"
 sleep 2
 xdotool keydown Right
 sleep 8
@@ -192,18 +199,7 @@ cmp -s "$appdata/Tarvik/Rec.dat" "$installed/Rec.dat" || fail "no starting recor
 # in %APPDATA%\Tarvik.
 cp "$appdata/Tarvik/Rec.dat" "$work/start_record"
 "$levelc" -o "$installed/Levels.dat" "$here/../install/one_step.lvl" >/dev/null || fail "cannot compile the two-step level"
-(cd "$work/elsewhere" && exec wine "$installed/tarvik.exe" --lang en >/dev/null 2>&1 </dev/null) &
-game_pid=$!
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --name '^Tarvik v' 2>/dev/null | head -n1)
-  [ -n "$window" ] && break
-  sleep 0.2
-done
-[ -n "$window" ] || fail "the installed game showed no window"
-sleep 2
-xdotool windowfocus --sync "$window"
-xdotool key --delay 150 Return
+new_game "$work/elsewhere" "$installed/tarvik.exe" --lang en
 sleep 1
 xdotool keydown Right
 for _ in $(seq 100); do
