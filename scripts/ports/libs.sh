@@ -2,7 +2,9 @@
 # Builds the libraries a port of the game needs that Debian ships no build of
 # for the target (SDL2, FreeType, SDL2_ttf), from Debian's own source packages
 # with Debian's patches, and installs them into a cache outside the source
-# tree. The prefix is named by the target, the package versions and a hash of
+# tree. For the browser, SDL2 and SDL2_ttf are compiled file by file with
+# SDL's own Emscripten configuration header (as Emscripten's SDL port does):
+# their CMake configure runs hundreds of checks, each a slow emcc link. The prefix is named by the target, the package versions and a hash of
 # everything that shapes the build, so a second run finds it and does nothing.
 #
 #   scripts/ports/libs.sh mingw64|wasm
@@ -52,8 +54,14 @@ case $target in
     configure=(emcmake cmake)
     toolchain_text=$(cat /usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
     compiler=$(emcc --version | head -n1)
-    # The page draws through WebGL (OpenGL ES 2) and has one thread.
-    sdl_flags=("${sdl_common[@]}" -DSDL_OPENGLES=ON -DSDL_THREADS=OFF)
+    # The page draws through WebGL (OpenGL ES 2) and has one thread: what
+    # include/SDL_config_emscripten.h enables, from these folders of src/.
+    sdl_flags=(. atomic audio audio/emscripten audio/dummy audio/disk cpuinfo dynapi events file
+      filesystem/emscripten haptic haptic/dummy joystick joystick/emscripten libm loadso/dlopen
+      locale locale/emscripten misc misc/emscripten power power/emscripten render render/software
+      render/opengles2 sensor sensor/dummy stdlib thread thread/generic timer timer/unix video
+      video/emscripten video/dummy video/yuv2rgb)
+    web_cflags=(-O2 -DNDEBUG -w)
     ;;
   *)
     echo "usage: $0 mingw64|wasm" >&2
@@ -75,7 +83,7 @@ for pkg in libsdl2 freetype libsdl2-ttf; do
   fi
 done
 
-recipe=$(printf '%s\n' "$target" "$compiler" "$toolchain_text" "${common[*]}" "${sdl_flags[*]}" \
+recipe=$(printf '%s\n' "$target" "$compiler" "$toolchain_text" "${common[*]}" "${sdl_flags[*]}" ${web_cflags:+"${web_cflags[*]}"} \
   "${freetype_flags[*]}" "${ttf_flags[*]}" "${version[@]}")
 hash=$(printf '%s' "$recipe" | sha256sum | cut -c1-12)
 prefix="$cache/$target-sdl2_${version[libsdl2]}-freetype_${version[freetype]}-ttf_${version[libsdl2-ttf]}-$hash"
@@ -128,20 +136,50 @@ build() {
   say "$name built in $((SECONDS - start)) s"
 }
 
+# compile_each NAME OBJECT-DIR FLAGS... -- SOURCES...: emcc every source into
+# one static library, lib/libNAME.a of the prefix, both cores at a time.
+compile_each() {
+  local name=$1 objects=$2 start=$SECONDS
+  shift 2
+  local flags=()
+  while [ "$1" != -- ]; do flags+=("$1"); shift; done
+  shift
+  say "building $name"
+  rm -rf "$objects"
+  mkdir -p "$objects" "$prefix/lib"
+  printf '%s\n' "$@" | xargs -P"$jobs" -I{} sh -c 'src=$0 out=$1; shift; emcc "$@" -c "$src" -o "$out/$(echo "$src" | tr / _).o"' {} "$objects" \
+    "${flags[@]}" || return 1
+  emar rcs "$prefix/lib/lib$name.a" "$objects"/*.o
+  rm -rf "$objects"
+  timings+=("$name $((SECONDS - start)) s")
+  say "$name built in $((SECONDS - start)) s"
+}
+
 started=$SECONDS
 sdl_src=$(unpack libsdl2 "${version[libsdl2]}")
 freetype_src=$(unpack freetype "${version[freetype]}")
 ttf_src=$(unpack libsdl2-ttf "${version[libsdl2-ttf]}")
 say "sources ready in $((SECONDS - started)) s"
 
-build sdl2 "$sdl_src" "${sdl_flags[@]}"
-build freetype "$freetype_src" "${freetype_flags[@]}"
-# SDL2_ttf finds FreeType through CMake's own module; on Emscripten the
-# toolchain would otherwise find the port's headers, so name ours.
-build sdl2_ttf "$ttf_src" "${ttf_flags[@]}" -DSDL2_DIR="$prefix/lib/cmake/SDL2" \
-  -DFREETYPE_LIBRARY="$prefix/lib/libfreetype.a" \
-  -DFREETYPE_INCLUDE_DIR_ft2build="$prefix/include/freetype2" \
-  -DFREETYPE_INCLUDE_DIR_freetype2="$prefix/include/freetype2"
+if [ "$target" = wasm ]; then
+  build freetype "$freetype_src" "${freetype_flags[@]}"
+  mkdir -p "$prefix/include/SDL2"
+  cp "$sdl_src"/include/*.h "$prefix/include/SDL2/"
+  cp "$ttf_src/SDL_ttf.h" "$prefix/include/SDL2/"
+  sources=()
+  for folder in "${sdl_flags[@]}"; do sources+=("$sdl_src/src/$folder"/*.c); done
+  compile_each SDL2 "$cache/build/$target-$hash/sdl2" "${web_cflags[@]}" -I"$sdl_src/include" -- "${sources[@]}"
+  compile_each SDL2_ttf "$cache/build/$target-$hash/sdl2_ttf" "${web_cflags[@]}" -I"$prefix/include/SDL2" \
+    -I"$prefix/include/freetype2" -- "$ttf_src/SDL_ttf.c"
+else
+  build sdl2 "$sdl_src" "${sdl_flags[@]}"
+  build freetype "$freetype_src" "${freetype_flags[@]}"
+  # SDL2_ttf finds FreeType through CMake's own module.
+  build sdl2_ttf "$ttf_src" "${ttf_flags[@]}" -DSDL2_DIR="$prefix/lib/cmake/SDL2" \
+    -DFREETYPE_LIBRARY="$prefix/lib/libfreetype.a" \
+    -DFREETYPE_INCLUDE_DIR_ft2build="$prefix/include/freetype2" \
+    -DFREETYPE_INCLUDE_DIR_freetype2="$prefix/include/freetype2"
+fi
 rmdir "$cache/build/$target-$hash" 2>/dev/null || true
 # What a package of the game carries: each library's licence as the source
 # package it was built from states it.
