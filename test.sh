@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with warnings as errors, runs
-# every test, cross-builds the Windows game and checks it under Wine, then
-# runs the tests again built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# every test, cross-builds the Windows game and checks it under Wine, builds
+# the browser game and checks it in headless chromium, then runs the tests again built with AddressSanitizer and UndefinedBehaviorSanitizer.
 # Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")"
@@ -19,6 +19,10 @@ echo "== tests"
 echo "== build-windows/: the game for Windows, its zip and installer, checked under Wine"
 tarvik_install_windows_packages
 scripts/ports/windows.sh build build-windows
+
+echo "== build-web/: the game for the browser, checked in headless chromium"
+tarvik_install_web_packages
+scripts/ports/web.sh build build-web
 
 echo "== build-asan/: AddressSanitizer + UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVIK_TESTS=ON -DTARVIK_SANITIZE=ON -DTARVIK_WERROR=ON -DTARVIK_BENCH=OFF

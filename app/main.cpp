@@ -15,6 +15,7 @@
 #include "platform/CommandLine.h"
 #include "platform/FileStorage.h"
 #include "platform/SystemLanguage.h"
+#include "platform/Threads.h"
 #include "platform/sdl/Fonts.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/StartupMessage.h"
@@ -64,9 +65,9 @@ int main(int argc, char** argv) {
   std::future<Pictures> pictures;
   const auto decode = [language = lang::Current()] { return DecodePictures(language); };
   if (!tape && cli.RecordTape.empty()) try {
-      pictures = std::async(std::launch::async, decode);
+      pictures = std::async(platform::CanStartThreads ? std::launch::async : std::launch::deferred, decode);
     } catch (const std::system_error&) {
-      pictures = std::async(std::launch::deferred, decode);  // no threads here
+      pictures = std::async(std::launch::deferred, decode);  // no threads left
     }
 
   platform::DisplaySettings display;

@@ -37,22 +37,5 @@ if(TARVIK_NATIVE_GAME_DIR)
 endif()
 
 if(EMSCRIPTEN)
-  # The page loads tarvik.js, which fetches tarvik.wasm and tarvik.data: the
-  # game folder and the two fonts at the places the game looks for them.
-  # ASYNCIFY lets the desktop loop and its modal dialogs give the browser
-  # its turn inside SDL_Delay.
-  set_target_properties(tarvik PROPERTIES SUFFIX .js)
-  # A self-built SDL lacks two helpers Emscripten's own SDL port would pull in;
-  # a file, because CMake mangles the dollars on a command line.
-  file(WRITE ${CMAKE_BINARY_DIR}/library-funcs.json "[\"$autoResumeAudioContext\",\"$dynCall\"]")
-  set(TARVIK_WEB_FONTS /usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf
-      /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf CACHE STRING "Fonts the page carries, at the same paths")
-  set(preload "")
-  foreach(font ${TARVIK_WEB_FONTS})
-    list(APPEND preload "--preload-file=${font}@${font}")
-  endforeach()
-  target_link_options(tarvik PRIVATE -sASYNCIFY -sALLOW_MEMORY_GROWTH=1
-    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/library-funcs.json"
-    "--preload-file=${GAME_DIR}/Levels.dat@/game/Levels.dat" "--preload-file=${GAME_DIR}/Rec.dat@/game/Rec.dat"
-    "--preload-file=${GAME_DIR}/Sound@/game/Sound" ${preload})
+  include(${CMAKE_SOURCE_DIR}/cmake/web-site.cmake)
 endif()

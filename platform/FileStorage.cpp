@@ -7,6 +7,9 @@
 #include <memory>
 #include <system_error>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 #ifdef _WIN32
 #include <io.h>
 #include <process.h>
@@ -52,6 +55,19 @@ std::optional<Permissions> PermissionsOf(const fs::path& path) {
   return status.st_mode & 07777;
 }
 bool SetPermissions(std::FILE* file, Permissions bits) { return ::fchmod(::fileno(file), bits) == 0; }
+#endif
+
+#ifdef __EMSCRIPTEN__
+// In the browser the player's folder lives in memory, copied from the
+// browser's own storage when the page starts; the page copies it back after
+// each save (a closed tab loses at most the save under way).
+void KeepPlayerFiles() {
+  EM_ASM({
+    if (Module.tarvikKeepPlayerFiles) Module.tarvikKeepPlayerFiles();
+  });
+}
+#else
+void KeepPlayerFiles() {}
 #endif
 
 fs::path ProgramFolder() {
@@ -220,7 +236,9 @@ std::optional<std::string> FileStorage::ReadPlayerFile(const std::string& name, 
 }
 
 bool FileStorage::SavePlayerFile(const std::string& name, const std::string& bytes) {
-  return SaveFileAtomically(folders_.Player / name, bytes);
+  if (!SaveFileAtomically(folders_.Player / name, bytes)) return false;
+  KeepPlayerFiles();
+  return true;
 }
 
 Storage& CurrentFolderStorage() {

@@ -139,6 +139,13 @@ tarvik_install_windows_packages() {
   tarvik_enable_deb_src
 }
 
+# The browser build alone, with its checks' driver.
+tarvik_install_web_packages() {
+  tarvik_install_packages "${TARVIK_WEB_PACKAGES[@]}"
+  tarvik_enable_deb_src
+  tarvik_install_web_checks
+}
+
 # The browser checks' driver (puppeteer-core, pinned by web/package-lock.json;
 # it downloads no browser, it drives Debian's chromium).
 tarvik_install_web_checks() {

@@ -78,11 +78,32 @@ SDL_Surface* SurfaceOf(const Canvas& canvas) {
 
 }  // namespace
 
-SdlScreen::SdlScreen(const DisplaySettings& settings) : settings_(settings) {
+namespace {
+
+// In the browser the window is the page's canvas, the frame's own size; the
+// page scales it to the browser's window and handles its full screen.
+DisplaySettings ForThisSystem(DisplaySettings settings) {
+#ifdef __EMSCRIPTEN__
+  settings.Scale = DisplaySettings::Scaling::Fixed;
+  settings.Factor = 1;
+  settings.Window = true;
+#endif
+  return settings;
+}
+
+#ifdef __EMSCRIPTEN__
+constexpr Uint32 WindowFlags = 0;
+#else
+constexpr Uint32 WindowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+#endif
+
+}  // namespace
+
+SdlScreen::SdlScreen(const DisplaySettings& settings) : settings_(ForThisSystem(settings)) {
   SDL_DisplayMode mode;
   const Size desktop = SDL_GetDesktopDisplayMode(0, &mode) == 0 ? Size{mode.w, mode.h} : FrameSize;
   // A window starts just big enough for the frame at its scale: no backdrop.
-  logical_ = settings.Window ? FrameSize : LogicalScreen(desktop, ChooseScale(settings, desktop, FrameSize));
+  logical_ = settings_.Window ? FrameSize : LogicalScreen(desktop, ChooseScale(settings_, desktop, FrameSize));
 }
 
 SdlScreen::~SdlScreen() {
@@ -99,7 +120,7 @@ void SdlScreen::Open(const Rect& gameBox) {
   SDL_GetDisplayUsableBounds(0, &usable);
   const double scale = ChooseScale(settings_, {usable.w, usable.h}, FrameSize);
   windowSize_ = {int(FrameSize.Width * scale), int(FrameSize.Height * scale)};
-  const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  const Uint32 flags = WindowFlags;
   if (settings_.Window) {
     window_ = SDL_CreateWindow(ApplicationTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowSize_.Width,
                                windowSize_.Height, flags);

@@ -13,6 +13,8 @@ const types = {
   '.css': 'text/css',
   '.png': 'image/png',
   '.json': 'application/json',
+  '.ico': 'image/x-icon',
+  '.txt': 'text/plain; charset=utf-8',
 };
 
 export async function serve(root) {
