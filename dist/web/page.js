@@ -107,11 +107,6 @@ for (const type of ['keydown', 'keyup', 'keypress']) {
     if (type === 'keydown' && !event.repeat) toggleFullscreen();
   }, true);
 }
-// Keys the game uses that a browser would act on itself (scrolling).
-window.addEventListener('keydown', (event) => {
-  if (event.code === 'Space' || event.code === 'PageUp' || event.code === 'PageDown' ||
-      event.code === 'Home' || event.code === 'End') event.preventDefault();
-});
 
 // Touch keys: a held button is a held key. A tap holds it at least a few
 // ticks of the game, so that a short touch still takes a step.

@@ -140,6 +140,29 @@ const oneStep = {
   },
 };
 
+// Types on a real keyboard layout, key by key: each letter as the key that
+// gives it (its code) and the letter it gives (its key), as a Russian or an
+// English layout sends them; the browser makes the keypress from that.
+async function typeOnLayout(page, keys) {
+  const client = await page.createCDPSession();
+  for (const [code, key, shift] of keys) {
+    const common = { code, key, modifiers: shift ? 8 : 0 };
+    await client.send('Input.dispatchKeyEvent', { type: 'keyDown', text: key, unmodifiedText: key, ...common });
+    await sleep(60);
+    await client.send('Input.dispatchKeyEvent', { type: 'keyUp', ...common });
+    await sleep(60);
+  }
+  await client.detach();
+}
+// The name in a Rec.dat's bytes: a length, then the name in Windows-1251.
+function recordName(bytes) {
+  const data = Uint8Array.from(bytes);
+  const length = new DataView(data.buffer).getInt32(0, true);
+  const name = data.subarray(4, 4 + length);
+  const end = name.indexOf(0);
+  return new TextDecoder('windows-1251').decode(end < 0 ? name : name.subarray(0, end));
+}
+
 // held(page, press, release, seconds, test): presses, waits for test, releases.
 async function held(press, release, what, seconds, test) {
   await press();
@@ -186,7 +209,17 @@ try {
     await menuShown(page);
     const seed = await playerRecord(page);
     await writeFile(join(work, 'record_before.png'), await canvasPng(page));
-    await press(page, 'Enter');
+    // The player's name, typed in the options on a Russian layout and then
+    // an English one: the menu's second item, the name field has the focus.
+    const box = await (await page.$('#canvas')).boundingBox();
+    await page.mouse.click(box.x + 150, box.y + 108);
+    await sleep(1500);
+    await typeOnLayout(page, [['Comma', 'Б', true], ['KeyJ', 'о'], ['Comma', 'б'], ['Backquote', 'ё'], ['KeyH', 'р'],
+      ['Space', ' '], ['KeyB', 'B', true], ['KeyO', 'o']]);
+    await writeFile(join(work, 'typed.png'), await canvasPng(page));
+    await page.mouse.click(box.x + 400, box.y + 394);  // "done"
+    await sleep(1000);
+    await page.mouse.click(box.x + 150, box.y + 60);  // "new game"
     await sleep(1500);
     const beaten = await held(() => page.keyboard.down('ArrowRight'), () => page.keyboard.up('ArrowRight'),
       'a beaten record', 40, async () => {
@@ -194,7 +227,9 @@ try {
         return now && !same(now, seed) && now;
       });
     await until('the record kept in the browser', 20, () => p.lines.includes('tarvik: player files kept'));
-    ok('keys: Return and Right held played the one-step level and beat the record');
+    const name = recordName(beaten);
+    if (name !== 'Бобёр Bo') fail(`the name typed on Russian and English layouts was saved as "${name}"`);
+    else ok(`keys: a name typed on two layouts, Return and Right held played the one-step level: record "${name}"`);
     await page.reload({ waitUntil: 'load' });
     await menuShown(page);
     const after = await playerRecord(page);
