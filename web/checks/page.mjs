@@ -268,7 +268,46 @@ try {
     await page.close();
   }
 
-  // 4. The recorded whole game, verified in the page.
+  // 4. A gamepad, as the browser reports one (a standard-mapping pad the page
+  // sees through navigator.getGamepads): A starts a game, the D-pad walks.
+  // A profile of its own: the touch game's record is not to be beaten twice.
+  await browser.close();
+  browser = await newBrowser();
+  {
+    const fakePad = () => {
+      const buttons = Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 }));
+      const pad = { id: 'Test pad (STANDARD GAMEPAD)', index: 0, mapping: 'standard', connected: true, timestamp: 1,
+        axes: [0, 0, 0, 0], buttons };
+      navigator.getGamepads = () => [pad, null, null, null];
+      window.testPad = (button, down) => {
+        buttons[button] = { pressed: down, touched: down, value: down ? 1 : 0 };
+        pad.timestamp += 1;
+      };
+    };
+    const p = await open(browser, 'gamepad', { launch: oneStep, before: (page) => page.evaluateOnNewDocument(fakePad) });
+    const { page } = p;
+    await menuShown(page);
+    const seed = await playerRecord(page);
+    const button = async (index, ms) => {
+      await page.evaluate((i) => window.testPad(i, true), index);
+      await sleep(ms);
+      await page.evaluate((i) => window.testPad(i, false), index);
+    };
+    const PadA = 0;
+    const PadRight = 15;
+    await button(PadA, 200);
+    await sleep(1500);
+    await held(() => page.evaluate((i) => window.testPad(i, true), PadRight),
+      () => page.evaluate((i) => window.testPad(i, false), PadRight), 'a record by gamepad', 40, async () => {
+        const now = await playerRecord(page);
+        return now && !same(now, seed);
+      });
+    ok('gamepad: A started a game and the held D-pad right played the level');
+    noProblems(p, 'the gamepad page');
+    await page.close();
+  }
+
+  // 5. The recorded whole game, verified in the page.
   {
     const fixture = join(work, 'fixture');
     const launch = {
@@ -289,7 +328,7 @@ try {
     await p.page.close();
   }
 
-  // 5. Faults: a browser without WebAssembly, and data that cannot load.
+  // 6. Faults: a browser without WebAssembly, and data that cannot load.
   {
     const p = await open(browser, 'no-wasm', { before: (page) => page.evaluateOnNewDocument(() => { delete window.WebAssembly; }) });
     const text = await until('the message', 10, () =>
