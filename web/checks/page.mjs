@@ -47,9 +47,12 @@ async function until(what, seconds, test) {
 const language = process.env.TARVIK_WEB_LANG === 'en' ? 'en-GB' : 'ru-RU';
 const { server, url } = await serve(site);
 const profiles = [];
-async function newBrowser() {
-  const profile = await mkdtemp(join(tmpdir(), 'tarvik-chromium-'));
-  profiles.push(profile);
+// A browser on a new profile, or on the given one (a browser started again).
+async function newBrowser(profile = null) {
+  if (!profile) {
+    profile = await mkdtemp(join(tmpdir(), 'tarvik-chromium-'));
+    profiles.push(profile);
+  }
   return puppeteer.launch({
     executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
     headless: true,
@@ -202,13 +205,15 @@ try {
   }
 
   // 2. A record: the one-step level beaten by keys, saved to the browser's
-  // storage, and there (and in the menu) after a reload.
+  // storage, and there (and in the menu) after a reload and after the
+  // browser is started again.
   {
     const p = await open(browser, 'record', { launch: oneStep });
     const { page } = p;
     await menuShown(page);
     const seed = await playerRecord(page);
     await writeFile(join(work, 'record_before.png'), await canvasPng(page));
+    const menuBefore = await snapshot(page);
     // The player's name, typed in the options on a Russian layout and then
     // an English one: the menu's second item, the name field has the focus.
     const box = await (await page.$('#canvas')).boundingBox();
@@ -234,12 +239,27 @@ try {
     await menuShown(page);
     const after = await playerRecord(page);
     await writeFile(join(work, 'record_after.png'), await canvasPng(page));
+    // The record line, across the foot of the menu.
+    const recordLine = (pixels) => pixels.slice(4 * 800 * 530, 4 * 800 * 580);
+    const lineChanged = changed(recordLine(menuBefore), recordLine(await snapshot(page)));
     if (!same(after, beaten)) fail('after a reload the player\'s Rec.dat is not the record just made');
-    else ok('the record made is the player\'s Rec.dat after a reload');
+    else if (lineChanged === 0) fail('after a reload the menu\'s record line is the old one');
+    else ok(`after a reload the record made is the player's Rec.dat, and the menu's record line shows it (${lineChanged} pixels changed)`);
     noProblems(p, 'the record page');
     await page.close();
   }
   await browser.close();
+  {
+    // The browser started again on the same profile.
+    browser = await newBrowser(profiles[0]);
+    const p = await open(browser, 'restart', { launch: oneStep });
+    await menuShown(p.page);
+    const kept = await playerRecord(p.page);
+    if (recordName(kept ?? [0, 0, 0, 0]) !== 'Бобёр Bo') fail('after the browser started again the record is gone');
+    else ok('the record is there after the browser started again');
+    noProblems(p, 'the page after a restart');
+    await browser.close();
+  }
 
   // 3. Touch: the on-screen keys show on a touch screen, and a tap on Enter
   // and a held right arrow play the one-step level.
