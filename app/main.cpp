@@ -75,6 +75,8 @@ int main(int argc, char** argv) {
                                                            : platform::DisplaySettings::Scaling::Auto;
   display.Factor = cli.ScaleFactor;
   display.Window = cli.Window;
+  // A replay or a recording may still refuse its tape: its window opens with the game.
+  display.OpenAtOnce = !tape && cli.RecordTape.empty();
   display.DescribeFault = [](platform::DisplayFault fault, const std::string& detail) {
     switch (fault) {
       case platform::DisplayFault::NoDisplay: return std::string(lang::Tr(lang::Msg::NoDisplay));
