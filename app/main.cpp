@@ -1,9 +1,7 @@
 // The entry function: the command line, the four windows, then the message loop.
 #include <cstdio>
-#include <future>
 #include <optional>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "app/GameFiles.h"
@@ -59,16 +57,6 @@ int main(int argc, char** argv) {
     }
   }
 
-  // For a game, the pictures are decoded beside the start of SDL, which spends
-  // most of its time waiting for the display server.
-  std::future<Pictures> pictures;
-  const auto decode = [language = lang::Current()] { return DecodePictures(language); };
-  if (!tape && cli.RecordTape.empty()) try {
-      pictures = std::async(std::launch::async, decode);
-    } catch (const std::system_error&) {
-      pictures = std::async(std::launch::deferred, decode);  // no threads here
-    }
-
   platform::DisplaySettings display;
   display.Scale = cli.Scale == Options::ScaleMode::Fit     ? platform::DisplaySettings::Scaling::Fit
                   : cli.Scale == Options::ScaleMode::Fixed ? platform::DisplaySettings::Scaling::Fixed
@@ -93,5 +81,8 @@ int main(int argc, char** argv) {
   platform->SetStorage(&files);
   if (tape) return ReplayGame(*tape, files, platform.get(), cli.Fast);
   if (!cli.RecordTape.empty()) return RecordGame(*platform, cli.RecordTape);
-  return PlayGame(*platform, [&pictures] { return pictures.get(); });
+  // The pictures are decoded once the window shows: a thread decoding them
+  // beside the start of SDL took the processor from it and from the display
+  // server, and the window came later.
+  return PlayGame(*platform, [] { return DecodePictures(); });
 }
