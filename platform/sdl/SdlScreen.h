@@ -22,8 +22,8 @@ class SdlScreen {
 
   // The screen the game lays itself out on, in logical pixels.
   Size LogicalSize() const { return logical_; }
-  // Opens the window, black, before the play area's place is known; throws
-  // when it cannot, with no window left.
+  // Opens the window before the play area's place is known (Update shows it
+  // black); throws when it cannot, with no window left.
   void Open();
   // Puts the play area at `gameBox`, opening the window first when it is not
   // open yet; throws when it cannot.
