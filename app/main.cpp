@@ -1,9 +1,7 @@
 // The entry function: the command line, the four windows, then the message loop.
 #include <cstdio>
-#include <future>
 #include <optional>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "app/GameFiles.h"
@@ -15,7 +13,6 @@
 #include "platform/CommandLine.h"
 #include "platform/FileStorage.h"
 #include "platform/SystemLanguage.h"
-#include "platform/Threads.h"
 #include "platform/sdl/Fonts.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/StartupMessage.h"
@@ -60,22 +57,14 @@ int main(int argc, char** argv) {
     }
   }
 
-  // For a game, the pictures are decoded beside the start of SDL, which spends
-  // most of its time waiting for the display server.
-  std::future<Pictures> pictures;
-  const auto decode = [language = lang::Current()] { return DecodePictures(language); };
-  if (!tape && cli.RecordTape.empty()) try {
-      pictures = std::async(platform::CanStartThreads ? std::launch::async : std::launch::deferred, decode);
-    } catch (const std::system_error&) {
-      pictures = std::async(std::launch::deferred, decode);  // no threads left
-    }
-
   platform::DisplaySettings display;
   display.Scale = cli.Scale == Options::ScaleMode::Fit     ? platform::DisplaySettings::Scaling::Fit
                   : cli.Scale == Options::ScaleMode::Fixed ? platform::DisplaySettings::Scaling::Fixed
                                                            : platform::DisplaySettings::Scaling::Auto;
   display.Factor = cli.ScaleFactor;
   display.Window = cli.Window;
+  // A replay or a recording may still refuse its tape: its window opens with the game.
+  display.OpenAtOnce = !tape && cli.RecordTape.empty();
   display.DescribeFault = [](platform::DisplayFault fault, const std::string& detail) {
     switch (fault) {
       case platform::DisplayFault::NoDisplay: return std::string(lang::Tr(lang::Msg::NoDisplay));
@@ -92,5 +81,8 @@ int main(int argc, char** argv) {
   platform->SetStorage(&files);
   if (tape) return ReplayGame(*tape, files, platform.get(), cli.Fast);
   if (!cli.RecordTape.empty()) return RecordGame(*platform, cli.RecordTape);
-  return PlayGame(*platform, [&pictures] { return pictures.get(); });
+  // The pictures are decoded once the window shows: a thread decoding them
+  // beside the start of SDL took the processor from it and from the display
+  // server, and the window came later.
+  return PlayGame(*platform, [] { return DecodePictures(); });
 }

@@ -23,6 +23,9 @@ struct DisplaySettings {
   Scaling Scale = Scaling::Auto;
   int Factor = 1;       // with Fixed: the whole number asked for
   bool Window = false;  // a decorated, resizable window instead of the full screen
+  // The window opens, black, as soon as the display does, and the game is
+  // loaded behind it; otherwise it opens when the game asks for it.
+  bool OpenAtOnce = false;
   // How a fault is worded for the player: the game passes its own texts in
   // the player's language. Unset, the backend says it in plain English.
   std::function<std::string(DisplayFault, const std::string& detail)> DescribeFault;

@@ -187,12 +187,22 @@ FolderFault PreparePlayerFolder(const GameFolders& folders, const std::string& s
 std::optional<std::string> ReadWholeFile(const fs::path& path, std::size_t maxBytes) {
   File file(OpenFile(path, false));
   if (!file) return std::nullopt;
+  // Read in place into room for the whole file (and the byte that finds its
+  // end): the level file is megabytes, and a string grown chunk by chunk
+  // copied it over and over into fresh memory. A file of unknown size (a pipe)
+  // grows a chunk at a time.
+  constexpr std::size_t Chunk = 1 << 16;
   std::string bytes;
-  char buffer[1 << 16];
+  std::error_code unknown;
+  const std::uintmax_t size = fs::file_size(path, unknown);
+  if (!unknown) bytes.reserve(std::size_t(std::min<std::uintmax_t>(size, maxBytes)) + 1);
   while (bytes.size() < maxBytes) {
-    const std::size_t wanted = std::min(sizeof buffer, maxBytes - bytes.size());
-    const std::size_t read = std::fread(buffer, 1, wanted, file.get());
-    bytes.append(buffer, read);
+    const std::size_t have = bytes.size();
+    const std::size_t room = bytes.capacity() > have ? bytes.capacity() - have : Chunk;
+    const std::size_t wanted = std::min(room, maxBytes - have);
+    bytes.resize(have + wanted);
+    const std::size_t read = std::fread(bytes.data() + have, 1, wanted, file.get());
+    bytes.resize(have + read);
     if (read < wanted) break;
   }
   // A folder opens on some systems but cannot be read.

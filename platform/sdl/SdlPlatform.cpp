@@ -144,6 +144,14 @@ bool SdlPlatform::Init(std::string* error) {
   // pixels costs far less than SDL's fallback through an OpenGL texture.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   screen_ = std::make_unique<SdlScreen>(settings_);
+  if (settings_.OpenAtOnce) try {
+      // The player sees the window as soon as any program's could show; the
+      // sound, the pads and the game's data come after it.
+      screen_->Open();
+      screen_->Update();
+    } catch (const std::runtime_error&) {
+      // Tried again when the game opens its window, which shows the error.
+    }
   sound_ = std::make_unique<SdlSound>();
   // Pads are welcome, not needed: without the subsystem the keyboard still plays.
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)

@@ -114,7 +114,12 @@ SdlScreen::~SdlScreen() {
 }
 
 void SdlScreen::Open(const Rect& gameBox) {
+  if (!window_) Open();
   gameBox_ = gameBox;
+  Relayout();
+}
+
+void SdlScreen::Open() {
   // Out of full screen the window is just big enough for the frame at its scale.
   SDL_Rect usable{0, 0, FrameSize.Width, FrameSize.Height};
   SDL_GetDisplayUsableBounds(0, &usable);
@@ -132,7 +137,13 @@ void SdlScreen::Open(const Rect& gameBox) {
                                flags | SDL_WINDOW_FULLSCREEN_DESKTOP);
   }
   if (!window_) throw std::runtime_error(std::string("cannot open the game window: ") + SDL_GetError());
-  ChooseRendererOrSurface();
+  try {
+    ChooseRendererOrSurface();
+  } catch (const std::runtime_error&) {
+    SDL_DestroyWindow(window_);  // a window that cannot be drawn in is no window: the next Open tries anew
+    window_ = nullptr;
+    throw;
+  }
   Relayout();
 }
 

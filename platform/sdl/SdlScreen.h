@@ -22,7 +22,11 @@ class SdlScreen {
 
   // The screen the game lays itself out on, in logical pixels.
   Size LogicalSize() const { return logical_; }
-  // Opens the window with the play area at `gameBox`; throws when it cannot.
+  // Opens the window before the play area's place is known (Update shows it
+  // black); throws when it cannot, with no window left.
+  void Open();
+  // Puts the play area at `gameBox`, opening the window first when it is not
+  // open yet; throws when it cannot.
   void Open(const Rect& gameBox);
   SDL_Window* Window() const { return window_; }
 

@@ -6,10 +6,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/FileStorage.h"
@@ -28,6 +31,18 @@ bool IsLink(const fs::path& path) { return fs::is_symlink(fs::symlink_status(pat
 
 void Put(const fs::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+}
+
+// Bytes that differ from place to place, zeros among them: a piece read twice,
+// skipped or put in the wrong place shows.
+std::string Varied(std::size_t size) {
+  std::string bytes(size, '\0');
+  std::uint32_t state = 12345;
+  for (char& b : bytes) {
+    state = state * 1103515245u + 12345u;
+    b = char(state >> 24);
+  }
+  return bytes;
 }
 
 }  // namespace
@@ -224,4 +239,63 @@ TEST(AtomicSave, TwoProcessesSavingAtOnceBothSucceed) {
   const std::string left = dir.Read("Rec.dat");
   EXPECT_TRUE(left == records[0] || left == records[1]) << left.size() << " bytes";
   EXPECT_EQ(dir.Names(), std::vector<std::string>{"Rec.dat"});
+}
+
+// A whole file, or its first maxBytes, byte for byte: sizes around the read's
+// chunk and around the limit, and a pipe, whose size is not known beforehand.
+TEST(WholeFileRead, TakesTheFileOrItsBeginning) {
+  constexpr std::size_t Chunk = 1 << 16, Unlimited = std::size_t(1) << 40;
+  const struct {
+    const char* What;
+    std::size_t Size, MaxBytes;
+    bool Pipe;
+  } cases[] = {
+      {"empty", 0, 1000, false},
+      {"small", 100, 1000, false},
+      {"one chunk", Chunk, Unlimited, false},
+      {"a byte over a chunk", Chunk + 1, Unlimited, false},
+      {"many chunks", 5 * Chunk + 123, Unlimited, false},
+      {"exactly the limit", 1000, 1000, false},
+      {"a byte over the limit", 1001, 1000, false},
+      {"far over the limit", 3 * Chunk, Chunk + 7, false},
+      {"no bytes wanted", 100, 0, false},
+      {"a pipe, empty", 0, Unlimited, true},
+      {"a pipe of many chunks", 5 * Chunk + 123, Unlimited, true},
+      {"a pipe over the limit", 3 * Chunk, Chunk + 7, true},
+  };
+  // A reader that stops early leaves the rest of a pipe unwritten: the writer
+  // sees a broken pipe, not the signal that would end the test.
+  const auto oldPipe = std::signal(SIGPIPE, SIG_IGN);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    ScratchDir dir;
+    const fs::path file = dir.Path() / "Levels.dat";
+    const std::string bytes = Varied(c.Size);
+    std::thread writer;
+    if (c.Pipe) {
+      ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+      // Opening a pipe waits for the other end.
+      writer = std::thread([&] {
+        std::FILE* out = std::fopen(file.c_str(), "wb");
+        if (!out) return;
+        std::fwrite(bytes.data(), 1, bytes.size(), out);
+        std::fclose(out);
+      });
+    } else {
+      Put(file, bytes);
+    }
+    const std::optional<std::string> read = platform::ReadWholeFile(file, c.MaxBytes);
+    if (writer.joinable()) writer.join();
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->size(), std::min(c.Size, c.MaxBytes));
+    EXPECT_TRUE(*read == bytes.substr(0, c.MaxBytes)) << "the bytes read differ from the file's";
+  }
+  std::signal(SIGPIPE, oldPipe);
+}
+
+TEST(WholeFileRead, NothingFromAFolderOrAMissingFile) {
+  ScratchDir dir;
+  fs::create_directory(dir.Path() / "folder");
+  EXPECT_EQ(platform::ReadWholeFile(dir.Path() / "folder", 1000), std::nullopt);
+  EXPECT_EQ(platform::ReadWholeFile(dir.Path() / "missing", 1000), std::nullopt);
 }

@@ -280,3 +280,55 @@ TEST(SdlNoDisplay, SaysSoInsteadOfCrashing) {
   for (const SavedEnv& s : saved)
     if (s.Set) setenv(s.Name, s.Value.c_str(), 1);
 }
+
+namespace {
+
+// The SDL windows open now (SDL numbers them from 1 after each start).
+std::vector<Uint32> OpenWindows() {
+  std::vector<Uint32> ids;
+  for (Uint32 id = 1; id < 16; ++id)
+    if (SDL_GetWindowFromID(id)) ids.push_back(id);
+  return ids;
+}
+
+}  // namespace
+
+// A window opened at once is the game's window later: one window all along,
+// and once the game places its play area the mouse lands where it does in a
+// window opened with the game.
+TEST(SdlWindowAtOnce, IsTheGameWindowWithItsPlayArea) {
+  UseDummyDrivers();
+  for (const bool atOnce : {false, true}) {
+    SCOPED_TRACE(atOnce ? "opened at once" : "opened with the game");
+    DisplaySettings settings;
+    settings.OpenAtOnce = atOnce;
+    std::string error;
+    std::unique_ptr<Platform> platform = CreateSdlPlatform(settings, &error);
+    ASSERT_NE(platform, nullptr) << error;
+    const std::vector<Uint32> before = OpenWindows();
+    EXPECT_EQ(before.size(), atOnce ? 1u : 0u);
+    // Its first events (shown, exposed) are served while the game loads: the
+    // play area's place must not wait for another of them.
+    EXPECT_TRUE(platform->ServeWindow());
+
+    const Size screen = platform->ScreenSize();
+    const Rect box{screen.Width / 2 - 400, screen.Height / 2 - 300, screen.Width / 2 + 400, screen.Height / 2 + 300};
+    NoGameEvents events;
+    platform->OpenGameWindow(events, box);
+    const std::vector<Uint32> after = OpenWindows();
+    ASSERT_EQ(after.size(), 1u);
+    if (atOnce) {
+      EXPECT_EQ(after, before) << "the game got a second window";
+    }
+
+    PushMouse(SDL_MOUSEMOTION, box.Left + 10, box.Top + 20);
+    PushMouse(SDL_MOUSEMOTION, box.Left - 1, box.Top);
+    Timer timer;
+    timer.OnTimer = [&] { platform->CloseGameWindow(); };
+    timer.Enabled = true;
+    platform->SetTimer(&timer);
+    platform->RunMessageLoop();
+    EXPECT_EQ(events.Log, (std::vector<std::string>{"box 10,20", "fon " + std::to_string(box.Left - 1) + "," +
+                                                                     std::to_string(box.Top)}));
+  }
+}
