@@ -11,8 +11,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail=0
 bad() { echo "FAIL $*"; fail=1; }
-# Written so that this file does not match itself.
-reserved='example[.](org|com|net)\b|[.](example|test)\b'
+# Written so that this file does not match itself. A call of a script's
+# .test( method is no domain.
+reserved='example[.](org|com|net)\b|[.](example|test)([^a-zA-Z0-9_(]|$)'
 
 cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
 web=$(cached TARVIK_MAKER_WEB)
