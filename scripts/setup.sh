@@ -43,10 +43,6 @@ TARVIK_WEB_PACKAGES=(
   emscripten                                                    # the compiler
   chromium nodejs                                               # the page under test, its driver
 )
-# Debian's npm conflicts with Node builds that bring their own; either does.
-if ! command -v npm >/dev/null; then
-  TARVIK_WEB_PACKAGES+=(npm)
-fi
 TARVIK_PORT_PACKAGES=("${TARVIK_WINDOWS_PACKAGES[@]}" "${TARVIK_WEB_PACKAGES[@]}")
 
 # tarvik_missing_packages PACKAGE...: those of them that are not installed.
@@ -130,7 +126,6 @@ tarvik_enable_deb_src() {
 tarvik_install_port_packages() {
   tarvik_install_packages "${TARVIK_PORT_PACKAGES[@]}"
   tarvik_enable_deb_src
-  tarvik_install_web_checks
 }
 
 # The Windows build alone.
@@ -139,25 +134,10 @@ tarvik_install_windows_packages() {
   tarvik_enable_deb_src
 }
 
-# The browser build alone, with its checks' driver.
+# The browser build alone.
 tarvik_install_web_packages() {
   tarvik_install_packages "${TARVIK_WEB_PACKAGES[@]}"
   tarvik_enable_deb_src
-  tarvik_install_web_checks
-}
-
-# The browser checks' driver (puppeteer-core, pinned by web/package-lock.json;
-# it downloads no browser, it drives Debian's chromium).
-tarvik_install_web_checks() {
-  local web sum
-  web="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/web"
-  sum=$(sha256sum <"$web/package-lock.json")
-  if [ "$(cat "$web/node_modules/.installed-lock" 2>/dev/null)" = "$sum" ]; then
-    return 0
-  fi
-  echo "setup: installing the browser checks' Node packages (npm ci in web/)"
-  (cd "$web" && npm ci --no-audit --no-fund)
-  echo "$sum" >"$web/node_modules/.installed-lock"
 }
 
 # The number of parallel jobs: two at most, the machine is shared.

@@ -31,7 +31,7 @@ COMMANDS = ["Xvfb", "xdotool", "xwininfo", "setxkbmap", "import", "compare", "co
 # come from the port packages. Only `scripts/setup.sh ports` installs those.
 PORT_COMMANDS = ["x86_64-w64-mingw32-g++-posix", "x86_64-w64-mingw32-windres", "makensis", "wine", "winepath",
                  "wineserver", "unzip",
-                 "emcc", "emcmake", "chromium", "node", "npm", "dpkg-source", "flock"]
+                 "emcc", "emcmake", "chromium", "node", "dpkg-source", "flock"]
 # Font files the game falls back on (the picture tools draw with them too).
 FONTS = ["/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
          "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf",

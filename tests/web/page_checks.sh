@@ -18,7 +18,7 @@ need_tools node chromium import convert compare
 xvfb_session
 step() { echo "ok   $*"; }
 [ -f "$site/tarvik.wasm" ] || fail "no $site/tarvik.wasm: build the browser game first"
-[ -d "$root/web/node_modules/puppeteer-core" ] || fail "no puppeteer-core: run scripts/setup.sh web (npm ci in web/)"
+
 
 # What the page is given and compared with: the one-step game, the recorded
 # whole game with the desktop's verdict on it, and the desktop's menu.

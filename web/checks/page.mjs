@@ -8,7 +8,7 @@
 // verify.txt (what --verify printed in the page) and log.txt (the pages'
 // consoles). Each check prints "ok ..." or "FAIL: ..."; the exit status is 1
 // when one failed.
-import puppeteer from 'puppeteer-core';
+import { launch } from './chromium.mjs';
 import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
@@ -53,9 +53,8 @@ async function newBrowser(profile = null) {
     profile = await mkdtemp(join(tmpdir(), 'tarvik-chromium-'));
     profiles.push(profile);
   }
-  return puppeteer.launch({
+  return launch({
     executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
-    headless: true,
     userDataDir: profile,
     // The browser's language is the one the desktop's menu was shot in.
     args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--no-first-run', `--accept-lang=${language}`],
@@ -67,15 +66,14 @@ async function newBrowser(profile = null) {
 async function open(browser, name, { launch, touch = false, before } = {}) {
   const page = await browser.newPage();
   const page_ = { page, lines: [], problems: [] };
-  page.on('console', (message) => {
-    const text = message.text();
+  page.on('console', ({ type, text }) => {
     page_.lines.push(text);
-    log.push(`[${name}] ${message.type()}: ${text}`);
-    if (message.type() === 'error') page_.problems.push(`console error: ${text}`);
+    log.push(`[${name}] ${type}: ${text}`);
+    if (type === 'error') page_.problems.push(`console error: ${text}`);
   });
-  page.on('pageerror', (error) => page_.problems.push(`page error: ${error.message}`));
-  page.on('requestfailed', (request) => page_.problems.push(`request failed: ${request.url()}`));
-  await page.setViewport({ width: 1280, height: 1000, hasTouch: touch, isMobile: false });
+  page.on('pageerror', (error) => page_.problems.push(`page error: ${error}`));
+  page.on('requestfailed', (url) => page_.problems.push(`request failed: ${url}`));
+  await page.setViewport({ width: 1280, height: 1000, hasTouch: touch });
   if (launch) {
     await page.evaluateOnNewDocument((given) => {
       const files = {};
@@ -85,7 +83,7 @@ async function open(browser, name, { launch, touch = false, before } = {}) {
     }, launch);
   }
   if (before) await before(page);
-  await page.goto(url, { waitUntil: 'load' });
+  await page.goto(url);
   return page_;
 }
 
@@ -147,15 +145,13 @@ const oneStep = {
 // gives it (its code) and the letter it gives (its key), as a Russian or an
 // English layout sends them; the browser makes the keypress from that.
 async function typeOnLayout(page, keys) {
-  const client = await page.createCDPSession();
   for (const [code, key, shift] of keys) {
     const common = { code, key, modifiers: shift ? 8 : 0 };
-    await client.send('Input.dispatchKeyEvent', { type: 'keyDown', text: key, unmodifiedText: key, ...common });
+    await page.send('Input.dispatchKeyEvent', { type: 'keyDown', text: key, unmodifiedText: key, ...common });
     await sleep(60);
-    await client.send('Input.dispatchKeyEvent', { type: 'keyUp', ...common });
+    await page.send('Input.dispatchKeyEvent', { type: 'keyUp', ...common });
     await sleep(60);
   }
-  await client.detach();
 }
 // The name in a Rec.dat's bytes: a length, then the name in Windows-1251.
 function recordName(bytes) {
@@ -216,7 +212,7 @@ try {
     const menuBefore = await snapshot(page);
     // The player's name, typed in the options on a Russian layout and then
     // an English one: the menu's second item, the name field has the focus.
-    const box = await (await page.$('#canvas')).boundingBox();
+    const box = await page.boundingBox('#canvas');
     await page.mouse.click(box.x + 150, box.y + 108);
     await sleep(1500);
     await typeOnLayout(page, [['Comma', 'Б', true], ['KeyJ', 'о'], ['Comma', 'б'], ['Backquote', 'ё'], ['KeyH', 'р'],
@@ -235,7 +231,7 @@ try {
     const name = recordName(beaten);
     if (name !== 'Бобёр Bo') fail(`the name typed on Russian and English layouts was saved as "${name}"`);
     else ok(`keys: a name typed on two layouts, Return and Right held played the one-step level: record "${name}"`);
-    await page.reload({ waitUntil: 'load' });
+    await page.reload();
     await menuShown(page);
     const after = await playerRecord(page);
     await writeFile(join(work, 'record_after.png'), await canvasPng(page));
@@ -272,7 +268,7 @@ try {
     if (!shown) fail('no touch keys on a touch screen');
     const seed = await playerRecord(page);
     const centre = async (selector) => {
-      const box = await (await page.$(selector)).boundingBox();
+      const box = await page.boundingBox(selector);
       return [box.x + box.width / 2, box.y + box.height / 2];
     };
     await page.touchscreen.tap(...(await centre('#touch button[data-code="Enter"]')));
@@ -359,10 +355,7 @@ try {
   }
   {
     const p = await open(browser, 'no-data', {
-      before: async (page) => {
-        await page.setRequestInterception(true);
-        page.on('request', (request) => (request.url().endsWith('tarvik.data') ? request.abort() : request.continue()));
-      },
+      before: (page) => page.refuse(/tarvik\.data$/),
     });
     const text = await until('the message', 20, () =>
       p.page.evaluate(() => document.getElementById('notice').classList.contains('fault') &&
