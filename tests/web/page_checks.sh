@@ -2,10 +2,13 @@
 # The browser game as a player meets it, in headless chromium (driven by
 # web/checks/page.mjs): the page loads without a console error, its menu is
 # the desktop build's pixel for pixel in the title, keys start a game and walk,
-# a record survives a reload, touch keys play, the recorded whole game verifies
-# in the page to the desktop's result, and a browser without WebAssembly or
-# without the data gets a clear message.
+# a name typed on two keyboard layouts reaches the record, which survives a
+# reload and a browser restart, touch keys and a gamepad play, the recorded
+# whole game verifies in the page to the desktop's result, and a browser
+# without WebAssembly or without the data gets a clear message in its language.
 #   page_checks.sh SITE-DIR NATIVE-BUILD-DIR
+# The browser and the desktop game speak Russian; TARVIK_WEB_LANG=en makes
+# them English (the page's language check then uses a Russian browser).
 set -uo pipefail
 site=$(realpath "$1")
 native=$(realpath "$2")

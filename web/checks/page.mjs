@@ -48,7 +48,7 @@ const language = process.env.TARVIK_WEB_LANG === 'en' ? 'en-GB' : 'ru-RU';
 const { server, url } = await serve(site);
 const profiles = [];
 // A browser on a new profile, or on the given one (a browser started again).
-async function newBrowser(profile = null) {
+async function newBrowser(profile = null, browserLanguage = language) {
   if (!profile) {
     profile = await mkdtemp(join(tmpdir(), 'tarvik-chromium-'));
     profiles.push(profile);
@@ -57,7 +57,7 @@ async function newBrowser(profile = null) {
     executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
     userDataDir: profile,
     // The browser's language is the one the desktop's menu was shot in.
-    args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--no-first-run', `--accept-lang=${language}`],
+    args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--no-first-run', `--accept-lang=${browserLanguage}`],
   });
 }
 
@@ -344,26 +344,31 @@ try {
     await p.page.close();
   }
 
-  // 6. Faults: a browser without WebAssembly, and data that cannot load.
+  // 6. Faults, and the page's own language: without WebAssembly in a browser
+  // of the other language, without the data in this one; each message, and
+  // the page's words, in its browser's language.
+  const inRussian = (text) => /[а-яё]/i.test(text);
+  const noticeShown = (page) => until('the message', 20, () =>
+    page.evaluate(() => document.getElementById('notice').classList.contains('fault') &&
+      document.getElementById('notice-text').textContent));
   {
-    const p = await open(browser, 'no-wasm', { before: (page) => page.evaluateOnNewDocument(() => { delete window.WebAssembly; }) });
-    const text = await until('the message', 10, () =>
-      p.page.evaluate(() => !document.getElementById('notice').hidden && document.getElementById('notice-text').textContent));
-    if (!/WebAssembly/.test(text) || (language === 'ru-RU') !== /браузер/.test(text)) fail(`without WebAssembly the page says: ${text}`);
-    else ok(`without WebAssembly: "${text}"`);
-    await p.page.close();
+    const other = language === 'ru-RU' ? 'en-GB' : 'ru-RU';
+    const otherBrowser = await newBrowser(null, other);
+    const p = await open(otherBrowser, 'no-wasm', { before: (page) => page.evaluateOnNewDocument(() => { delete window.WebAssembly; }) });
+    const text = await noticeShown(p.page);
+    const heading = await p.page.evaluate(() => document.querySelector('[data-text="keys-title"]').textContent);
+    const wanted = other === 'ru-RU';
+    if (!/WebAssembly/.test(text) || inRussian(text) !== wanted || inRussian(heading) !== wanted)
+      fail(`a ${other} browser without WebAssembly: "${text}", the keys' heading "${heading}"`);
+    else ok(`a ${other} browser without WebAssembly: "${text}", the keys' heading "${heading}"`);
+    await otherBrowser.close();
   }
   {
-    const p = await open(browser, 'no-data', {
-      before: (page) => page.refuse(/tarvik\.data$/),
-    });
-    const text = await until('the message', 20, () =>
-      p.page.evaluate(() => document.getElementById('notice').classList.contains('fault') &&
-        document.getElementById('notice-text').textContent));
-    const english = /could not be loaded/.test(text);
-    const russian = /Не удалось загрузить/.test(text);
-    if (!english && !russian) fail(`without its data the page says: ${text}`);
-    else ok(`without its data: "${text}"`);
+    const p = await open(browser, 'no-data', { before: (page) => page.refuse(/tarvik\.data$/) });
+    const text = await noticeShown(p.page);
+    if (!/tarvik|загрузить|loaded/.test(text) || inRussian(text) !== (language === 'ru-RU'))
+      fail(`a ${language} browser without the game's data: "${text}"`);
+    else ok(`a ${language} browser without the game's data: "${text}"`);
     await p.page.close();
   }
 } catch (error) {
