@@ -152,7 +152,9 @@ TEST(LevelMeasures, CorridorShareCountsKeysHeldLongerThanThreeSeconds) {
       {"R4", 0.0},
       {"R5", 1.0},
       {"R2 R3", 1.0},  // one key held across two words
-      {"R3 W10 R3", 0.0},
+      {"R3 W30 R3", 0.0},
+      {"R3 W29 R3", 1.0},  // a pause shorter than a move does not let go of the corridor
+      {"R3 W10 L3", 0.0},
       {"R3 L1 R3", 0.0},
       {"R5 W30 R1", 150.0 / 210.0},
       {"U2 U3 L1", 150.0 / 180.0},

@@ -34,7 +34,10 @@ double CorridorShare(const levels::Level& level, int speed) {
   };
   for (const levels::Move& m : moves) {
     if (m.Key == 'W') {
-      endRun();
+      // Letting go for less than a move is still walking the corridor: the
+      // pause joins the run instead of ending it.
+      if (m.Count < perMove && runKey) run += m.Count;
+      else endRun();
       total += m.Count;
       continue;
     }

@@ -22,7 +22,8 @@ constexpr int SlackStepTicks = TicksPerSecond / 4, SlackSteps = 13;
 constexpr int StandStillTicks = 20 * TicksPerSecond;
 
 // The share (0..1) of the stored solution's ticks at `speed` spent in runs of
-// one direction key, move after move with no pause, longer than CorridorTicks.
+// one direction key, move after move with no pause of a move's length or more,
+// longer than CorridorTicks.
 double CorridorShare(const levels::Level& level, int speed);
 
 struct Slack {
