@@ -116,7 +116,7 @@ TEST(LevelChecks, ABudgetTooSmallProvesNoPickupAndNoDeadEnd) {
 
 TEST(LevelChecks, MeasureTheSolutionAndItsEnergyMargin) {
   // R6 costs 6; the coin costs nothing: entered with 40, the lowest is 34.
-  const LevelReport r = Check("01-x.lvl", Corridor("@..$..E", "R3 W10 R3"));
+  const LevelReport r = Check("01-x.lvl", Corridor("@.....E", "R3 W30 R3"));
   ASSERT_TRUE(r.InGame[0] && r.FromEntry[2]);
   EXPECT_EQ(r.InGame[0]->How, levelcheck::Outcome::Exit);
   EXPECT_EQ(r.InGame[0]->Ticks, 6 * 30 + 10);
@@ -210,7 +210,7 @@ TEST(LevelMeasures, SlackCountsTheStartDelaysThatStillLeadOut) {
 // Each goal a level misses refuses it, unless its file says it misses it; a
 // goal it says it misses but meets refuses it too.
 TEST(LevelGoals, AMissedGoalRefusesTheLevelUnlessItsFileSaysSo) {
-  const std::string corridor = Corridor("@.....E", "R6"), calm = Corridor("@.....E", "R3 W10 R3");
+  const std::string corridor = Corridor("@.....E", "R6"), calm = Corridor("@.....E", "R3 W30 R3");
   struct Case {
     std::string text;
     std::string fault, note;  // the start of the one fault and note expected, or empty
@@ -241,7 +241,7 @@ TEST(LevelGoals, AMissedGoalRefusesTheLevelUnlessItsFileSaysSo) {
 }
 
 TEST(LevelGoals, TheWholeGameNeedsFamiliesLengthAndTightEnergy) {
-  const std::string calm = Corridor("@.....E", "R3 W10 R3");
+  const std::string calm = Corridor("@.....E", "R3 W30 R3");
   std::vector<levels::Level> game{levels::ParseLevel("01-a.lvl", calm + "family floor\n"),
                                   levels::ParseLevel("02-b.lvl", calm + "family floor\n"),
                                   levels::ParseLevel("03-c.lvl", calm + "family towers\n")};
