@@ -45,8 +45,19 @@ class MemoryFiles final : public platform::Storage {
   std::map<std::string, std::string> files_;
 };
 
+// The headless platform, keeping of each frame shown only its size: a copy
+// of its 800 x 600 pixels would cost as much as the drawing of it.
+class FramePlatform final : public platform::HeadlessPlatform {
+ public:
+  void Present(const platform::Canvas& frame) override {
+    ++Presents;
+    LastFrameSize = {frame.Width(), frame.Height()};
+  }
+  platform::Size LastFrameSize;
+};
+
 struct Instance {
-  platform::HeadlessPlatform Platform;
+  FramePlatform Platform;
   MemoryFiles Files;
   const Pictures& GamePictures = EmbeddedPictures();
   std::unique_ptr<TFGame> Game;
@@ -90,6 +101,8 @@ TFGame& Game() {
 }
 
 platform::HeadlessPlatform& Platform() { return TheInstance().Platform; }
+
+platform::Size LastFrameSize() { return TheInstance().Platform.LastFrameSize; }
 
 platform::Storage& Files() { return TheInstance().Files; }
 

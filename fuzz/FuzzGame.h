@@ -6,10 +6,11 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/Platform.h"
+
 class TFGame;
 namespace platform {
 class HeadlessPlatform;
-class Storage;
 }
 
 namespace fuzz {
@@ -19,6 +20,9 @@ namespace fuzz {
 // one is dropped.
 TFGame& Game();
 platform::HeadlessPlatform& Platform();
+// The size of the frame the game showed last; the platform keeps no copy of
+// its pixels (LastFrame stays empty).
+platform::Size LastFrameSize();
 // The game's files, data and player's alike, for a platform of a target's own.
 platform::Storage& Files();
 // Replaces the file `name` with the bytes.

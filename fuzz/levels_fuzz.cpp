@@ -163,14 +163,12 @@ std::vector<HeldKeys> Edit(Script& script, std::string& file) {
 void CheckLevelState(const TFGame& game) {
   fuzz::Require(game.BonusCount >= 0 && game.BonusCount <= MaxBonuses, "pickup count past the slots");
   fuzz::Require(game.EnemyCount >= 0 && game.EnemyCount <= MaxEnemies, "creature count past the slots");
-  for (int x = -1; x <= GridSize; ++x) {
-    fuzz::Require(CollisionAt(game, x, -1) == 'S' && CollisionAt(game, x, GridSize) == 'S',
+  for (int i = -1; i <= GridSize; ++i)
+    fuzz::Require(CollisionAt(game, i, -1) == 'S' && CollisionAt(game, i, GridSize) == 'S' &&
+                      CollisionAt(game, -1, i) == 'S' && CollisionAt(game, GridSize, i) == 'S',
                   "outside the grid is not solid");
-    for (int y = 0; y < GridSize; ++y) {
-      const char mark = CollisionAt(game, x, y);
-      fuzz::Require(mark == '0' || mark == 'S' || mark == 'P', "unknown collision mark");
-    }
-  }
+  for (const auto& row : game.CollisionLayer)
+    for (const char mark : row) fuzz::Require(mark == '0' || mark == 'S' || mark == 'P', "unknown collision mark");
 }
 
 // The frame of the game's size, with the game's pictures and font, that the
@@ -201,7 +199,7 @@ void Play(TFGame& game, const std::vector<HeldKeys>& keys) {
       game.Timer_GameTimer();
       if (last) {
         std::swap(game.BackBuffer, RealFrame());
-        fuzz::Require(platform.LastFrame.Width() == PlayWidth && platform.LastFrame.Height() == PlayHeight,
+        fuzz::Require(fuzz::LastFrameSize() == platform::Size{PlayWidth, PlayHeight},
                       "the last tick showed no frame of the game's size");
       }
     }
@@ -230,9 +228,23 @@ TFGame& StartedGame() {
   return fuzz::Game();
 }
 
+// Drops, when an input ends, what it left in the platform: the held keys and
+// the logs. An input that ends with more blocks allocated than freed is run
+// again to look for a leak, which would cost as much as the input itself.
+struct InputEnd {
+  ~InputEnd() {
+    HeadlessPlatform& platform = fuzz::Platform();
+    platform.Keys.clear();
+    platform.Messages.clear();
+    platform.Sounds.clear();
+    platform.Modals.clear();
+  }
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const InputEnd end;
   Script script(data, size);
   const std::uint8_t choice = script.Byte();
   const bool setUpEvery = choice & 2;

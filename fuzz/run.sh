@@ -27,9 +27,15 @@ cmake -S "$root" -B "$build" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVIK_FUZZ=ON -DTARVIK_BENCH=OFF \
   -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,$sanitizers -fsanitize-coverage-ignorelist=$root/fuzz/coverage_ignore.txt -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=$sanitizers" >/dev/null
+# The compiler does not list the coverage ignore list among an object's
+# dependencies: when the list changes, everything is built again.
+clean=""
+cmp -s "$root/fuzz/coverage_ignore.txt" "$build/coverage_ignore.txt" || clean=--clean-first
 for target in $targets; do
-  cmake --build "$build" --target "fuzz_$target" -j2
+  cmake --build "$build" --target "fuzz_$target" -j2 $clean
+  clean=""
 done
+cp "$root/fuzz/coverage_ignore.txt" "$build/coverage_ignore.txt"
 
 for target in $targets; do
   corpus=$build/corpus/$target

@@ -92,9 +92,11 @@ void DrawMaskedRuns(MaskedRuns& runs, const SpriteCell& cell, Canvas& target, in
   if (!runs.Found || !SameCell(runs.Cell, cell)) FindRuns(runs, cell);
   const Canvas& source = *cell.Source;
   auto at = [&](int px, int py) { return source.Pixels() + std::size_t(py) * source.Width() + px; };
+  // The runs come row by row, top down: past the target's last row none is left to draw.
   for (const MaskedRuns::Run& run : runs.Runs) {
     const int ty = y + run.Y;
-    if (ty < 0 || ty >= target.Height()) continue;
+    if (ty >= target.Height()) break;
+    if (ty < 0) continue;
     const int left = std::max(run.Left, -x), right = std::min(run.Right, target.Width() - x);
     if (left >= right) continue;
     Color* out = target.PixelsToDraw({x + left, ty, x + right, ty + 1}) + std::size_t(ty) * target.Width() + x + left;
