@@ -1,6 +1,7 @@
 #include "play/View.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "app/UTarvik.h"
@@ -46,9 +47,10 @@ void FindRuns(MaskedRuns& runs, const SpriteCell& cell) {
   auto inside = [&](int x, int y) { return x >= 0 && y >= 0 && x < source.Width() && y < source.Height(); };
   auto pixelRun = [&](int x, int y) {
     const int ix = cell.ImageX + x, iy = cell.ImageY + y, mx = cell.MaskX + x, my = cell.MaskY + y;
-    MaskedRuns::Run run{y, x, x + 1, inside(mx, my), inside(ix, iy)};
+    MaskedRuns::Run run{y, x, x + 1, inside(mx, my), inside(ix, iy), false};
     const bool masks = run.Mask && (source.Pixel(mx, my) & ColourBits) != ColourBits;
     const bool paints = run.Image && source.Pixel(ix, iy) != 0;
+    run.Opaque = run.Mask && run.Image && source.Pixel(mx, my) == 0;
     if (!masks && !paints) run.Right = run.Left;  // leaves the pixel as it is
     return run;
   };
@@ -64,7 +66,9 @@ void FindRuns(MaskedRuns& runs, const SpriteCell& cell) {
       }
       for (++x; x < cell.Width; ++x) {
         const MaskedRuns::Run next = pixelRun(x, y);
-        if (next.Right == next.Left || next.Mask != run.Mask || next.Image != run.Image) break;
+        if (next.Right == next.Left || next.Mask != run.Mask || next.Image != run.Image ||
+            next.Opaque != run.Opaque)
+          break;
       }
       run.Right = x;
       runs.Runs.push_back(run);
@@ -86,7 +90,8 @@ void MarkIfInView(const TFGame& game, Actor& actor) {
 }
 }  // namespace
 
-// Each pixel of a run in one pass: AND the mask, OR the image.
+// Each pixel of a run in one pass: AND the mask, OR the image; under a black
+// mask, a copy of the image.
 void DrawMaskedRuns(MaskedRuns& runs, const SpriteCell& cell, Canvas& target, int x, int y) {
   using platform::Color;
   if (!runs.Found || !SameCell(runs.Cell, cell)) FindRuns(runs, cell);
@@ -104,7 +109,9 @@ void DrawMaskedRuns(MaskedRuns& runs, const SpriteCell& cell, Canvas& target, in
     // A run lies wholly inside the picture for each of the two it uses.
     const Color* mask = run.Mask ? at(cell.MaskX + left, cell.MaskY + run.Y) : nullptr;
     const Color* image = run.Image ? at(cell.ImageX + left, cell.ImageY + run.Y) : nullptr;
-    if (mask && image)
+    if (run.Opaque)
+      std::memmove(out, image, std::size_t(n) * sizeof(Color));
+    else if (mask && image)
       for (int i = 0; i < n; ++i) out[i] = (out[i] & mask[i]) | image[i];
     else if (mask)
       for (int i = 0; i < n; ++i) out[i] &= mask[i];

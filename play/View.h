@@ -15,6 +15,7 @@ struct MaskedRuns {
   struct Run {
     int Y, Left, Right;  // in the cell; Right exclusive
     bool Mask, Image;    // whether the mask and the image reach this far on their picture
+    bool Opaque;         // the mask black all along: the run is a copy of the image
   };
   SpriteCell Cell;  // the cell the runs were found for
   bool Found = false;
