@@ -138,9 +138,8 @@ TEST(LevelCompiler, NamesFileLineAndColumnOfEachFault) {
       {Edited("solved-by hand", "solved-by hand\nfamily"), "x.lvl:19:1: expected: family <one-word-name>"},
       {Edited("solved-by hand", "solved-by hand\nfamily two words"), "x.lvl:19:12: expected: family <one-word-name>"},
       {Edited("solved-by hand", "solved-by hand\nfamily a\nfamily b"), "x.lvl:20:1: a second family line"},
-      {Edited("solved-by hand", "solved-by hand\nmisses slack beauty"), "x.lvl:19:14: unknown goal 'beauty'"},
-      {Edited("solved-by hand", "solved-by hand\nmisses sight sight"), "x.lvl:19:14: goal 'sight' named twice"},
-      {Edited("solved-by hand", "solved-by hand\nmisses"), "x.lvl:19:1: expected: misses <goal>..."},
+      // A level cannot excuse itself from a goal: the checker holds it to every one.
+      {Edited("solved-by hand", "solved-by hand\nmisses slack"), "x.lvl:19:1: unknown keyword 'misses'"},
   };
   for (const Case& c : cases) {
     try {
@@ -152,13 +151,11 @@ TEST(LevelCompiler, NamesFileLineAndColumnOfEachFault) {
   }
 }
 
-// The family and the goals a level misses are for the checker: the game's file
-// does not change with them.
-TEST(LevelCompiler, FamilyAndMissesLeaveTheBytesAlone) {
+// The family is for the checker and the table: the game's file does not change with it.
+TEST(LevelCompiler, FamilyLeavesTheBytesAlone) {
   const Level plain = ParseLevel("x.lvl", SmallLevel);
-  const Level named = ParseLevel("x.lvl", Edited("solved-by hand", "solved-by hand\nfamily towers\nmisses slack corridor"));
+  const Level named = ParseLevel("x.lvl", Edited("solved-by hand", "solved-by hand\nfamily towers"));
   EXPECT_EQ(named.Family, "towers");
-  EXPECT_EQ(named.Misses, (std::vector<std::string>{"slack", "corridor"}));
   EXPECT_EQ(plain.Family, "");
   EXPECT_EQ(levels::LevelsFileBytes({named}), levels::LevelsFileBytes({plain}));
 }

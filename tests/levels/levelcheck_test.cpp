@@ -116,7 +116,7 @@ TEST(LevelChecks, ABudgetTooSmallProvesNoPickupAndNoDeadEnd) {
 
 TEST(LevelChecks, MeasureTheSolutionAndItsEnergyMargin) {
   // R6 costs 6; the coin costs nothing: entered with 40, the lowest is 34.
-  const LevelReport r = Check("01-x.lvl", Corridor("@.....E", "R3 W30 R3"));
+  const LevelReport r = Check("01-x.lvl", Corridor("@..$..E", "R3 W10 R3"));
   ASSERT_TRUE(r.InGame[0] && r.FromEntry[2]);
   EXPECT_EQ(r.InGame[0]->How, levelcheck::Outcome::Exit);
   EXPECT_EQ(r.InGame[0]->Ticks, 6 * 30 + 10);
@@ -207,20 +207,17 @@ TEST(LevelMeasures, SlackCountsTheStartDelaysThatStillLeadOut) {
   EXPECT_EQ(s.WaysOut, s.ByStored);  // there is no other way for the search to find
 }
 
-// Each goal a level misses refuses it, unless its file says it misses it; a
-// goal it says it misses but meets refuses it too.
-TEST(LevelGoals, AMissedGoalRefusesTheLevelUnlessItsFileSaysSo) {
+// Each goal a level misses refuses it.
+TEST(LevelGoals, AMissedGoalRefusesTheLevel) {
   const std::string corridor = Corridor("@.....E", "R6"), calm = Corridor("@.....E", "R3 W30 R3");
   struct Case {
     std::string text;
-    std::string fault, note;  // the start of the one fault and note expected, or empty
+    std::string fault;  // the start of the one fault expected, or empty
   } cases[] = {
-      {calm + "family floor\n", "", ""},
-      {corridor + "family floor\n", "misses the corridor goal: corridor share 100 %", ""},
-      {corridor + "family floor\nmisses corridor\n", "", "misses the corridor goal: corridor share 100 %"},
-      {calm + "family floor\nmisses corridor\n", "said to miss the corridor goal, but meets it", ""},
-      {calm, "no family line", ""},
-      {Corridor("@.....E", "W9601 R6") + "family floor\n", "misses the length goal: its way takes 244 s", ""},
+      {calm + "family floor\n", ""},
+      {corridor + "family floor\n", "misses the corridor goal: corridor share 100 %"},
+      {calm, "no family line"},
+      {Corridor("@.....E", "W9601 R6") + "family floor\n", "misses the length goal: its way takes 244 s"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -233,10 +230,7 @@ TEST(LevelGoals, AMissedGoalRefusesTheLevelUnlessItsFileSaysSo) {
     if (!c.fault.empty()) {
       EXPECT_EQ(r.Faults[0].rfind(c.fault, 0), 0u) << r.Faults[0];
     }
-    ASSERT_EQ(r.Notes.size(), c.note.empty() ? 0u : 1u) << Joined(r.Notes);
-    if (!c.note.empty()) {
-      EXPECT_EQ(r.Notes[0].rfind(c.note, 0), 0u) << r.Notes[0];
-    }
+    EXPECT_EQ(Joined(r.Notes), "");
   }
 }
 
@@ -273,14 +267,14 @@ TEST(LevelTable, ReplacesOnlyTheTextBetweenItsMarkers) {
   EXPECT_THROW(levelcheck::WithTable("# Levels\n", "new\n"), std::runtime_error);
 
   const std::vector<levels::Level> game{levels::ParseLevel(
-      "04-coins.lvl", "# idea: coins\n" + Corridor("@..$..E", "R6") + "solved-by search\nfamily floor\nmisses slack\n")};
+      "04-coins.lvl", "# idea: coins\n" + Corridor("@..$..E", "R6") + "solved-by search\nfamily floor\n")};
   std::ostringstream log;
   const auto reports = levelcheck::CheckLevels(game, {0, 1, 2}, levelcheck::DefaultMaxArrangements, log);
   const std::string table = levelcheck::LevelTable(game, reports);
   // 6 moves: 180 ticks at normal speed are 5 s (rounded), 120 and 90 ticks at the
   // others; all of it one held key, a corridor; entered with 170, the lowest is 164.
   EXPECT_NE(table.find("| 4 | Corridor | coins | floor | 9 × 3 | 0 | 1 | 0 | 5 | 100 | 100 | none | 170 | 164 | 34 | "
-                       "no | slack | search |\n"),
+                       "no | search |\n"),
             std::string::npos)
       << table;
   EXPECT_NE(table.find("normal 0:05, fast 0:03, crazy 0:02"), std::string::npos) << table;

@@ -110,8 +110,6 @@ class Parser {
         ReadSolvedBy(lineNo, words);
       } else if (key == "family") {
         ReadFamily(lineNo, words);
-      } else if (key == "misses") {
-        ReadMisses(lineNo, words);
       } else {
         Fail(lineNo, words[0].Column, "unknown keyword '" + key + "'");
       }
@@ -233,18 +231,6 @@ class Parser {
     if (!level_.Family.empty()) Fail(line, 1, "a second family line");
     if (words.size() != 2) Fail(line, words.size() > 1 ? words[2].Column : 1, "expected: family <one-word-name>");
     level_.Family = words[1].Text;
-  }
-
-  void ReadMisses(int line, const std::vector<Word>& words) {
-    if (words.size() < 2) Fail(line, 1, "expected: misses <goal>...");
-    for (std::size_t i = 1; i < words.size(); ++i) {
-      const std::string& goal = words[i].Text;
-      if (std::find(std::begin(GoalNames), std::end(GoalNames), goal) == std::end(GoalNames))
-        Fail(line, words[i].Column, "unknown goal '" + goal + "'");
-      if (std::find(level_.Misses.begin(), level_.Misses.end(), goal) != level_.Misses.end())
-        Fail(line, words[i].Column, "goal '" + goal + "' named twice");
-      level_.Misses.push_back(goal);
-    }
   }
 
   void Finish() {

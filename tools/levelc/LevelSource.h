@@ -19,8 +19,6 @@
 //   solution R3 U W40 L2     moves for every speed; "solution speed 2: ..." for one
 //   solved-by hand           who found the solutions: hand or search
 //   family towers            the level's layout (one word; the levels' table shows it)
-//   misses sight slack       goals the level is known to miss (see GoalNames);
-//                            the checker holds it to every other one
 #include <array>
 #include <stdexcept>
 #include <string>
@@ -33,9 +31,9 @@ constexpr int MaxLifts = 199;
 constexpr int MaxPickups = 200;
 constexpr int MaxCreatures = 200;
 
-// The goals a level can be known to miss ("misses" lines): the share of the way
-// spent holding one direction, the length of the way, the slack of its timing,
-// the warning before a creature, and a neighbour of the same family.
+// The goals the checker holds every level to: the share of the way spent
+// holding one direction, the length of the way, the slack of its timing, the
+// warning before a creature, and a neighbour of the same family.
 inline constexpr const char* GoalNames[] = {"corridor", "length", "slack", "sight", "neighbour"};
 
 enum PickupCode { NoPickup = 0, EnergyPickup = 1, PointsPickup = 2, LifePickup = 3, WeaponPickup = 4 };
@@ -69,7 +67,6 @@ struct Level {
   std::string Idea;      // from the comment line "# idea: ..."
   std::string SolvedBy;  // "hand", "search", or empty when the file does not say
   std::string Family;    // the layout, or empty when the file does not say
-  std::vector<std::string> Misses;  // goals the level is known to miss
 
   Cell& At(int x, int y) { return Cells[y * Grid + x]; }
   const Cell& At(int x, int y) const { return Cells[y * Grid + x]; }

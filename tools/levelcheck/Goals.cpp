@@ -1,6 +1,5 @@
 #include "tools/levelcheck/Goals.h"
 
-#include <algorithm>
 #include <set>
 
 #include "tools/levelc/Solution.h"
@@ -9,10 +8,6 @@ namespace levelcheck {
 namespace {
 
 int SolutionTicks(const levels::Level& level) { return int(levels::ExpandMoves(StoredMoves(level, 0), 0).size()); }
-
-bool Declared(const levels::Level& level, const std::string& goal) {
-  return std::find(level.Misses.begin(), level.Misses.end(), goal) != level.Misses.end();
-}
 
 std::string Percent(double share) { return std::to_string(int(share * 100 + 0.5)) + " %"; }
 
@@ -76,12 +71,7 @@ std::vector<std::string> CheckGoals(const std::vector<levels::Level>& game, std:
     ticks += SolutionTicks(game[k]);
     for (const char* name : levels::GoalNames) {
       const std::string goal = name;
-      const bool met = MeetsGoal(game, reports, k, goal);
-      if (met && Declared(game[k], goal))
-        r.Faults.push_back("said to miss the " + goal + " goal, but meets it: take it off the misses line");
-      else if (!met && Declared(game[k], goal))
-        r.Notes.push_back("misses the " + goal + " goal: " + Measured(game, reports, k, goal));
-      else if (!met)
+      if (!MeetsGoal(game, reports, k, goal))
         r.Faults.push_back("misses the " + goal + " goal: " + Measured(game, reports, k, goal));
     }
   }

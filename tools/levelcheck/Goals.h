@@ -1,9 +1,7 @@
 #pragma once
 // What the game's levels must be beyond finishable: varied in layout, short of
 // corridors and of length, forgiving in timing, fair in showing creatures, and
-// tight in energy here and there. A level can be known to miss a goal (its
-// "misses" line): the goal is then reported for it, and a goal it is said to
-// miss but meets refuses it, so that the line stays true.
+// tight in energy here and there. Each goal a level misses refuses it.
 #include <string>
 #include <vector>
 
@@ -31,9 +29,8 @@ bool MeetsGoal(const std::vector<levels::Level>& game, const std::vector<LevelRe
 // Whether energy decides level `k` (its in-game way goes down to TightEnergy).
 bool EnergyDecides(const LevelReport& report);
 
-// Adds each level's missed goals to its faults (or, when its file says it
-// misses them, to its notes) and returns the faults of the game as a whole;
-// those only when the files are numbered 1, 2, ... in order, a whole game.
+// Adds each level's missed goals to its faults and returns the faults of the
+// game as a whole, those only when the files are numbered 1, 2, ... in order.
 std::vector<std::string> CheckGoals(const std::vector<levels::Level>& game, std::vector<LevelReport>& reports);
 
 }  // namespace levelcheck

@@ -84,12 +84,6 @@ std::string MeasureCells(const LevelReport& r) {
          " | " + sight + " | " + energy;
 }
 
-std::string MissesText(const levels::Level& level) {
-  std::string text;
-  for (const std::string& goal : level.Misses) text += (text.empty() ? "" : ", ") + goal;
-  return text.empty() ? "–" : text;
-}
-
 std::string DeadEndText(const ReachResult& r) {
   if (r.FirstDeadEnd) return "yes";
   return r.Complete ? "no" : "not proven";
@@ -110,8 +104,8 @@ std::string PlayTimes(const std::vector<levels::Level>& game) {
 std::string LevelTable(const std::vector<levels::Level>& game, const std::vector<LevelReport>& reports) {
   std::string t =
       "| No. | Title | Idea | Family | Size | Creatures | Pickups | Lifts | Solution (s) | Corridor % | Slack % | "
-      "First sight (s) | Entry energy | Lowest energy | Lowest from 40 | Dead end | Misses | Solved by |\n"
-      "|---:|---|---|---|---|---|---|---:|---:|---:|---:|---:|---:|---:|---:|---|---|---|\n";
+      "First sight (s) | Entry energy | Lowest energy | Lowest from 40 | Dead end | Solved by |\n"
+      "|---:|---|---|---|---|---|---|---:|---:|---:|---:|---:|---:|---:|---:|---|---|\n";
   for (std::size_t k = 0; k < game.size(); ++k) {
     const levels::Level& level = game[k];
     const int number = LevelNumber(level.File);
@@ -121,7 +115,6 @@ std::string LevelTable(const std::vector<levels::Level>& game, const std::vector
          Creatures(level) + " | " + Pickups(level) + " | " + std::to_string(level.Lifts) + " | " +
          std::to_string((SolutionTicks(level, 0) + TicksPerSecond / 2) / TicksPerSecond) + " | " +
          MeasureCells(reports[k]) + Margin(reports[k]) + " | " + DeadEndText(reports[k].Reach) + " | " +
-         MissesText(level) + " | " +
          (level.SolvedBy.empty() ? "?" : level.SolvedBy) + " |\n";
   }
   t += "\nA whole game played by the stored solutions takes " + PlayTimes(game) +
