@@ -31,11 +31,6 @@ constexpr int MaxLifts = 199;
 constexpr int MaxPickups = 200;
 constexpr int MaxCreatures = 200;
 
-// The goals the checker holds every level to: the share of the way spent
-// holding one direction, the length of the way, the slack of its timing, the
-// warning before a creature, and a neighbour of the same family.
-inline constexpr const char* GoalNames[] = {"corridor", "length", "slack", "sight", "neighbour"};
-
 enum PickupCode { NoPickup = 0, EnergyPickup = 1, PointsPickup = 2, LifePickup = 3, WeaponPickup = 4 };
 
 struct Cell {

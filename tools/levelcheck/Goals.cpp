@@ -69,7 +69,7 @@ std::vector<std::string> CheckGoals(const std::vector<levels::Level>& game, std:
     families.insert(game[k].Family);
     tight += EnergyDecides(r);
     ticks += SolutionTicks(game[k]);
-    for (const char* name : levels::GoalNames) {
+    for (const char* name : GoalNames) {
       const std::string goal = name;
       if (!MeetsGoal(game, reports, k, goal))
         r.Faults.push_back("misses the " + goal + " goal: " + Measured(game, reports, k, goal));

@@ -21,7 +21,12 @@ constexpr int ShortestGameMinutes = 40, LongestGameMinutes = 70;
 constexpr int TightEnergy = 30;
 constexpr int LeastTightLevels = 5;
 
-// True when the goal named `goal` (one of levels::GoalNames) is met by level
+// The goals every level is held to: the share of the way spent holding one
+// direction, the length of the way, the slack of its timing, the warning
+// before a creature, and a neighbour of another family.
+inline constexpr const char* GoalNames[] = {"corridor", "length", "slack", "sight", "neighbour"};
+
+// True when the goal named `goal` (one of GoalNames) is met by level
 // `k`; measures it cannot judge (a solution that fails) count as missed.
 bool MeetsGoal(const std::vector<levels::Level>& game, const std::vector<LevelReport>& reports, std::size_t k,
                const std::string& goal);
