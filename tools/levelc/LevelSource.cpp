@@ -2,7 +2,6 @@
 
 #include "tools/levelc/Solution.h"
 
-#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <queue>
