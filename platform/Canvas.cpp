@@ -49,47 +49,52 @@ void Canvas::SetSize(int width, int height) {
 }
 
 void Canvas::CopyRect(const Rect& dest, const Canvas& from, const Rect& source) {
+  if (pixels_.empty() || from.pixels_.empty()) return;
   // Clip against the target, then against the source picture, keeping the two
   // rectangles aligned.
   int w = std::min(dest.Width(), source.Width());
   int h = std::min(dest.Height(), source.Height());
   int dx = dest.Left, dy = dest.Top, sx = source.Left, sy = source.Top;
   auto clip = [](int& d, int& s, int& len, int dLimit, int sLimit) {
-    int cut = std::max({0, -d, -s});
+    int cut = std::max(0, std::max(-d, -s));
     d += cut;
     s += cut;
     len -= cut;
-    len = std::min({len, dLimit - d, sLimit - s});
+    len = std::min(len, std::min(dLimit - d, sLimit - s));
   };
   clip(dx, sx, w, width_, from.width_);
   clip(dy, sy, h, height_, from.height_);
   if (w <= 0 || h <= 0) return;
   MarkDrawn({dx, dy, dx + w, dy + h});
 
-  Color* d = &pixels_[std::size_t(dy) * width_ + dx];
+  // A copy within one picture reads the source as it was before the copy,
+  // however the rectangles overlap: that part is set aside first. Rows that
+  // never overlap let the compiler use wide registers, and memcpy do the
+  // plain copy (under AddressSanitizer, memmove is many times slower).
+  const std::size_t rowBytes = std::size_t(w) * sizeof(Color);
   const Color* s = &from.pixels_[std::size_t(sy) * from.width_ + sx];
-  const std::size_t dStride = std::size_t(width_), sStride = std::size_t(from.width_);
+  std::size_t sStride = std::size_t(from.width_);
+  std::vector<Color> setAside;
+  if (&from == this) {
+    setAside.resize(std::size_t(w) * h);
+    for (int r = 0; r < h; ++r) std::memcpy(&setAside[std::size_t(r) * w], s + r * sStride, rowBytes);
+    s = setAside.data();
+    sStride = std::size_t(w);
+  }
+  Color* d = &pixels_[std::size_t(dy) * width_ + dx];
+  const std::size_t dStride = std::size_t(width_);
   const auto eachRow = [&](auto row) {
     for (int r = 0; r < h; ++r, d += dStride, s += sStride) row(d, s, w);
   };
-  // Rows of two different pictures never overlap, which lets the compiler use
-  // wide registers; a copy within one picture goes the careful way.
-  const bool apart = &from != this;
   switch (Mode) {
     case CopyMode::SrcCopy:
-      eachRow([](Color* d, const Color* s, int w) { std::memmove(d, s, std::size_t(w) * sizeof(Color)); });
+      eachRow([rowBytes](Color* d, const Color* s, int) { std::memcpy(d, s, rowBytes); });
       break;
     case CopyMode::SrcAnd:
-      if (apart)
-        eachRow(AndRow);
-      else
-        eachRow([](Color* d, const Color* s, int w) { for (int i = 0; i < w; ++i) d[i] &= s[i]; });
+      eachRow(AndRow);
       break;
     case CopyMode::SrcPaint:
-      if (apart)
-        eachRow(OrRow);
-      else
-        eachRow([](Color* d, const Color* s, int w) { for (int i = 0; i < w; ++i) d[i] |= s[i]; });
+      eachRow(OrRow);
       break;
   }
 }
@@ -102,9 +107,19 @@ void Canvas::FillRect(Rect r) {
   r.Top = std::max(r.Top, 0);
   r.Right = std::min(r.Right, width_);
   r.Bottom = std::min(r.Bottom, height_);
+  if (r.Left >= r.Right || r.Top >= r.Bottom) return;
   MarkDrawn(r);
-  for (int y = r.Top; y < r.Bottom; ++y)
-    std::fill_n(&pixels_[std::size_t(y) * width_ + r.Left], std::max(0, r.Width()), brushColor_);
+  // Rows that span the picture are one run; black, the usual clear, is all zero bytes.
+  const bool wholeRows = r.Left == 0 && r.Right == width_;
+  const std::size_t runs = wholeRows ? 1 : std::size_t(r.Height());
+  const std::size_t run = wholeRows ? std::size_t(width_) * r.Height() : std::size_t(r.Width());
+  for (std::size_t i = 0; i < runs; ++i) {
+    Color* const at = &pixels_[(std::size_t(r.Top) + i) * width_ + r.Left];
+    if (brushColor_ == clBlack)
+      std::memset(at, 0, run * sizeof(Color));
+    else
+      std::fill_n(at, run, brushColor_);
+  }
 }
 
 void Canvas::TextOut(int x, int y, const std::string& text) {

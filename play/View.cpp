@@ -94,8 +94,14 @@ void MarkIfInView(const TFGame& game, Actor& actor) {
 // mask, a copy of the image.
 void DrawMaskedRuns(MaskedRuns& runs, const SpriteCell& cell, Canvas& target, int x, int y) {
   using platform::Color;
-  if (!runs.Found || !SameCell(runs.Cell, cell)) FindRuns(runs, cell);
   const Canvas& source = *cell.Source;
+  // Runs read the sprite while they draw: a sprite drawn onto its own sheet
+  // goes the way of two copies.
+  if (&source == &target) {
+    DrawMasked(cell, target, x, y);
+    return;
+  }
+  if (!runs.Found || !SameCell(runs.Cell, cell)) FindRuns(runs, cell);
   auto at = [&](int px, int py) { return source.Pixels() + std::size_t(py) * source.Width() + px; };
   // The runs come row by row, top down: past the target's last row none is left to draw.
   for (const MaskedRuns::Run& run : runs.Runs) {
@@ -110,7 +116,7 @@ void DrawMaskedRuns(MaskedRuns& runs, const SpriteCell& cell, Canvas& target, in
     const Color* mask = run.Mask ? at(cell.MaskX + left, cell.MaskY + run.Y) : nullptr;
     const Color* image = run.Image ? at(cell.ImageX + left, cell.ImageY + run.Y) : nullptr;
     if (run.Opaque)
-      std::memmove(out, image, std::size_t(n) * sizeof(Color));
+      std::memcpy(out, image, std::size_t(n) * sizeof(Color));
     else if (mask && image)
       for (int i = 0; i < n; ++i) out[i] = (out[i] & mask[i]) | image[i];
     else if (mask)

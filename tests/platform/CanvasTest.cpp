@@ -114,6 +114,33 @@ TEST(CanvasCopy, ClipsAtEveryEdgeAndKeepsSourceAligned) {
   }
 }
 
+// A copy within one picture reads each row before it is written over, in
+// whichever direction the rectangles overlap.
+TEST(CanvasCopy, ACopyWithinOnePictureMayOverlap) {
+  struct Case {
+    const char* Name;
+    int Dx, Dy;
+  } cases[] = {{"right", 3, 0}, {"left", -3, 0}, {"down", 0, 2}, {"up", 0, -2}, {"down right", 1, 1}};
+  const Canvas before = Striped(12, 12);
+  for (const CopyMode mode : {CopyMode::SrcCopy, CopyMode::SrcAnd, CopyMode::SrcPaint})
+    for (const Case& c : cases) {
+      Canvas picture = before;
+      picture.Mode = mode;
+      picture.CopyRect({2 + c.Dx, 2 + c.Dy, 10 + c.Dx, 10 + c.Dy}, picture, {2, 2, 10, 10});
+      for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 12; ++x) {
+          const int sx = x - c.Dx, sy = y - c.Dy;
+          const Color under = before.Pixel(x, y);
+          Color expected = under;
+          if (sx >= 2 && sy >= 2 && sx < 10 && sy < 10) {
+            const Color over = before.Pixel(sx, sy);
+            expected = mode == CopyMode::SrcCopy ? over : mode == CopyMode::SrcAnd ? under & over : under | over;
+          }
+          ASSERT_EQ(picture.Pixel(x, y), expected) << c.Name << ", mode " << int(mode) << " at " << x << "," << y;
+        }
+    }
+}
+
 TEST(CanvasCopy, ClipsAgainstTheSourcePicture) {
   const Canvas source = Striped(10, 10);
   Canvas target(20, 20, clPurple);
@@ -124,6 +151,17 @@ TEST(CanvasCopy, ClipsAgainstTheSourcePicture) {
       const bool covered = x >= 9 && x < 14 && y >= 9 && y < 14;
       ASSERT_EQ(target.Pixel(x, y), covered ? source.Pixel(x - 9, y - 9) : clPurple) << x << "," << y;
     }
+}
+
+TEST(CanvasCopy, AnEmptyPictureGivesAndTakesNothing) {
+  const Canvas source = Striped(4, 4);
+  Canvas empty;
+  empty.CopyRect({0, 0, 4, 4}, source, {0, 0, 4, 4});
+  EXPECT_EQ(empty.Width(), 0);
+  Canvas target(4, 4, clPurple);
+  target.CopyRect({0, 0, 4, 4}, empty, {0, 0, 4, 4});
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) ASSERT_EQ(target.Pixel(x, y), clPurple) << x << "," << y;
 }
 
 TEST(CanvasBrush, ClearBrushFillsNothingUntilAColourIsSet) {
@@ -139,6 +177,8 @@ TEST(CanvasBrush, ClearBrushFillsNothingUntilAColourIsSet) {
   EXPECT_EQ(c.Pixel(1, 1), clBlue);
 }
 
+// Black, the usual clear, and rectangles as wide as the picture take shorter
+// ways through the fill: each is here with a colour and over a background.
 TEST(CanvasBrush, FillRectTurnsUpsideDownRectanglesAndClips) {
   struct Case {
     Rect R;
@@ -148,16 +188,24 @@ TEST(CanvasBrush, FillRectTurnsUpsideDownRectanglesAndClips) {
                {{3, 1, 1, 4}, {1, 1, 3, 4}},      // only x swapped
                {{-5, -5, 2, 2}, {0, 0, 2, 2}},    // clipped at the top left
                {{4, 4, 9, 9}, {4, 4, 6, 6}},      // clipped at the bottom right
-               {{7, 7, 9, 9}, {0, 0, 0, 0}}};     // wholly outside
-  for (const Case& c : cases) {
-    Canvas canvas(6, 6, clBlack);
-    canvas.SetBrushColor(clLime);
-    canvas.FillRect(c.R);
-    for (int y = 0; y < 6; ++y)
-      for (int x = 0; x < 6; ++x) {
-        const bool in = x >= c.Filled.Left && x < c.Filled.Right && y >= c.Filled.Top && y < c.Filled.Bottom;
-        ASSERT_EQ(canvas.Pixel(x, y), in ? clLime : clBlack)
-            << c.R.Left << "," << c.R.Top << "," << c.R.Right << "," << c.R.Bottom << " at " << x << "," << y;
-      }
+               {{7, 7, 9, 9}, {0, 0, 0, 0}},      // wholly outside
+               {{0, 2, 6, 4}, {0, 2, 6, 4}},      // whole rows, part of the height
+               {{-3, 5, 9, 1}, {0, 1, 6, 5}},     // whole rows once clipped and turned
+               {{0, 0, 6, 6}, {0, 0, 6, 6}},      // the whole picture
+               {{2, 6, 4, 9}, {0, 0, 0, 0}}};     // below the last row
+  for (const Color brush : {clLime, clBlack}) {
+    const Color background = brush == clBlack ? clLime : clBlack;
+    for (const Case& c : cases) {
+      Canvas canvas(6, 6, background);
+      canvas.SetBrushColor(brush);
+      canvas.FillRect(c.R);
+      for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 6; ++x) {
+          const bool in = x >= c.Filled.Left && x < c.Filled.Right && y >= c.Filled.Top && y < c.Filled.Bottom;
+          ASSERT_EQ(canvas.Pixel(x, y), in ? brush : background)
+              << "brush " << brush << ", " << c.R.Left << "," << c.R.Top << "," << c.R.Right << "," << c.R.Bottom
+              << " at " << x << "," << y;
+        }
+    }
   }
 }
