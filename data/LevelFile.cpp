@@ -14,8 +14,9 @@ constexpr int TileAt = 0, EnemyKindAt = 1, DirectionAt = 5, PaceAt = 9, PickupAt
 
 // The direction is kept as walking left or right; the lift and start fields
 // are inverted in the file: 0 marks the lift and the start cell.
-LevelCell ParseCell(const unsigned char* record) {
-  LevelCell cell;
+// Written field by field into place: a whole cell returned and copied would
+// be a call to memcpy for each of a level's 8100 cells under the sanitizers.
+void ParseCell(const unsigned char* record, LevelCell& cell) {
   cell.Tile = static_cast<char>(record[TileAt]);
   cell.EnemyKind = ReadLe32(record + EnemyKindAt);
   cell.EnemyMode = ReadLe32(record + DirectionAt) == 0 ? 0 : 1;
@@ -23,7 +24,6 @@ LevelCell ParseCell(const unsigned char* record) {
   cell.PickupKind = ReadLe32(record + PickupAt);
   cell.LiftFlag = ReadLe32(record + LiftAt) == 0 ? 1 : 0;
   cell.StartFlag = ReadLe32(record + StartAt) == 0 ? 1 : 0;
-  return cell;
 }
 
 void ParseLevel(const unsigned char* record, StoredLevel& level, std::int32_t& bonusCount,
@@ -32,7 +32,7 @@ void ParseLevel(const unsigned char* record, StoredLevel& level, std::int32_t& b
   enemyCount = ReadLe32(record + EnemyCountAt);
   const unsigned char* cell = record + LevelHeaderSize;
   for (int x = 0; x < GridSize; ++x)
-    for (int y = 0; y < GridSize; ++y, cell += CellRecordSize) level.Cells[y][x] = ParseCell(cell);
+    for (int y = 0; y < GridSize; ++y, cell += CellRecordSize) ParseCell(cell, level.Cells[y][x]);
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 #include "gfx/TileAtlas.h"
 
-#include <algorithm>
 #include <array>
-#include <iterator>
 
 #include "app/UTarvik.h"
 #include "gfx/Animation.h"
@@ -38,12 +36,16 @@ constexpr AnimatedTile AnimatedTiles[] = {
     {'M', 8}, {'m', 9}, {'i', 10}, {'o', 11}, {'a', 12}, {'d', 13},
 };
 
-// The kind of every character at one look: the level set-up asks for each of
-// its 8100 cells, the view for each cell it draws.
-constexpr auto AnimatedKinds = [] {
-  std::array<int, 256> kinds{};
-  for (const AnimatedTile& tile : AnimatedTiles) kinds[static_cast<unsigned char>(tile.Character)] = tile.Kind;
-  return kinds;
+// Where each character's static tile lies, at one look: the view asks for
+// every cell it draws.
+struct StaticTilePlace {
+  bool Found = false;
+  int X = 0, Y = 0;
+};
+constexpr auto StaticTilePlaces = [] {
+  std::array<StaticTilePlace, 256> places{};
+  for (const StaticTile& tile : StaticTiles) places[static_cast<unsigned char>(tile.Character)] = {true, tile.X, tile.Y};
+  return places;
 }();
 
 // Plain copy of a sheet rectangle: the tile replaces what lies under it.
@@ -58,14 +60,17 @@ bool InGrid(int column, int row) {
 
 }  // namespace
 
-int AnimatedTileKind(char c) { return AnimatedKinds[static_cast<unsigned char>(c)]; }
+constexpr AnimatedKindTable AnimatedKinds = [] {
+  AnimatedKindTable kinds{};
+  for (const AnimatedTile& tile : AnimatedTiles) kinds.Of[static_cast<unsigned char>(tile.Character)] = tile.Kind;
+  return kinds;
+}();
 
 bool StaticTileCell(char c, int& x, int& y) {
-  auto tile = std::find_if(std::begin(StaticTiles), std::end(StaticTiles),
-                           [c](const StaticTile& t) { return t.Character == c; });
-  if (tile == std::end(StaticTiles)) return false;
-  x = tile->X;
-  y = tile->Y;
+  const StaticTilePlace& place = StaticTilePlaces[static_cast<unsigned char>(c)];
+  if (!place.Found) return false;
+  x = place.X;
+  y = place.Y;
   return true;
 }
 
