@@ -13,7 +13,8 @@
 //   5 length:i32                         cut the file short
 //   6 ticks:u8 keys:u8                   hold keys (bits below) for 1 + ticks % 16 ticks
 // The first byte: bit 0 picks the sound file (one level or two); with bit 1
-// every level is also set up, the normal way and after a death, before play.
+// every level is also set up before play, the normal way or, with bit 2, as
+// after a death.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -91,19 +92,56 @@ class Script {
   std::size_t size_, at_ = 0;
 };
 
-// Writes `size` bytes of `value` at `offset`, when the file still reaches there.
-void Put(std::string& file, std::size_t offset, std::int32_t value, std::size_t size) {
-  if (offset + size > file.size()) return;
-  unsigned char bytes[4];
-  WriteLe32(bytes, value);
-  std::memcpy(file.data() + offset, bytes, size);
-}
+// The file an input edits. It is kept from input to input, and only the
+// bytes the last input changed are put back: a copy of the whole sound file
+// for every input would cost more than the edits.
+class EditedFile {
+ public:
+  // Makes the file `sound` again; one EditedFile for each sound file.
+  void Reset(const std::string& sound) {
+    if (sound_ != &sound) {
+      bytes_.assign(sound);
+      sound_ = &sound;
+    } else if (changedFrom_ < changedTo_) {
+      bytes_.resize(sound.size());
+      std::memcpy(bytes_.data() + changedFrom_, sound.data() + changedFrom_, changedTo_ - changedFrom_);
+    }
+    changedFrom_ = sound.size();
+    changedTo_ = 0;
+  }
+
+  // Writes `size` bytes of `value` at `offset`, when the file still reaches there.
+  void Put(std::size_t offset, std::int32_t value, std::size_t size) {
+    if (offset + size > bytes_.size()) return;
+    unsigned char bytes[4];
+    WriteLe32(bytes, value);
+    std::memcpy(bytes_.data() + offset, bytes, size);
+    Changed(offset, offset + size);
+  }
+
+  void Cut(std::size_t length) {
+    Changed(length, bytes_.size());
+    bytes_.resize(length);
+  }
+
+  const std::string& Bytes() const { return bytes_; }
+
+ private:
+  void Changed(std::size_t from, std::size_t to) {
+    changedFrom_ = std::min(changedFrom_, from);
+    changedTo_ = std::max(changedTo_, to);
+  }
+
+  std::string bytes_;
+  const std::string* sound_ = nullptr;
+  std::size_t changedFrom_ = 0, changedTo_ = 0;
+};
 
 std::size_t LevelAt(int level) { return FileHeaderSize + std::size_t(level) * LevelRecordSize; }
 
-void PutCellField(std::string& file, int level, int x, int y, int field, std::int32_t value) {
+void PutCellField(EditedFile& file, int level, int x, int y, int field, std::int32_t value) {
   const std::size_t cell = LevelAt(level) + LevelHeaderSize + std::size_t(x * GridSize + y) * CellRecordSize;
-  Put(file, cell + CellFieldAt[field], value, field == 0 ? 1 : 4);
+  file.Put(cell + CellFieldAt[field], value, field == 0 ? 1 : 4);
 }
 
 struct HeldKeys {
@@ -112,18 +150,18 @@ struct HeldKeys {
 };
 
 // Applies the script's edits to the file and returns the keys to play.
-std::vector<HeldKeys> Edit(Script& script, std::string& file) {
+std::vector<HeldKeys> Edit(Script& script, EditedFile& file) {
   std::vector<HeldKeys> keys;
   while (!script.Done()) {
     switch (script.Byte() % 7) {
       case 0: {
         const int which = script.Byte() % 2;
-        Put(file, which * 4, script.Int(), 4);
+        file.Put(which * 4, script.Int(), 4);
         break;
       }
       case 1: {
         const int level = script.Byte() % 2, which = script.Byte() % 3;
-        Put(file, LevelAt(level) + which * 4, script.Int(), 4);
+        file.Put(LevelAt(level) + which * 4, script.Int(), 4);
         break;
       }
       case 2: {
@@ -143,11 +181,12 @@ std::vector<HeldKeys> Edit(Script& script, std::string& file) {
       }
       case 4: {
         const std::uint32_t offset = std::uint32_t(script.Int());
-        Put(file, file.empty() ? 0 : offset % file.size(), script.Int(), 4);
+        const std::size_t size = file.Bytes().size();
+        file.Put(size == 0 ? 0 : offset % size, script.Int(), 4);
         break;
       }
       case 5:
-        file.resize(std::uint32_t(script.Int()) % (file.size() + 1));
+        file.Cut(std::uint32_t(script.Int()) % (file.Bytes().size() + 1));
         break;
       case 6: {
         const int ticks = 1 + script.Byte() % 16;
@@ -167,8 +206,10 @@ void CheckLevelState(const TFGame& game) {
     fuzz::Require(CollisionAt(game, i, -1) == 'S' && CollisionAt(game, i, GridSize) == 'S' &&
                       CollisionAt(game, -1, i) == 'S' && CollisionAt(game, GridSize, i) == 'S',
                   "outside the grid is not solid");
+  bool known = true;
   for (const auto& row : game.CollisionLayer)
-    for (const char mark : row) fuzz::Require(mark == '0' || mark == 'S' || mark == 'P', "unknown collision mark");
+    for (const char mark : row) known = known && (mark == '0' || mark == 'S' || mark == 'P');
+  fuzz::Require(known, "unknown collision mark");
 }
 
 // The frame of the game's size, with the game's pictures and font, that the
@@ -248,12 +289,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Script script(data, size);
   const std::uint8_t choice = script.Byte();
   const bool setUpEvery = choice & 2;
+  const std::uint8_t afterDeath = choice & 4 ? 1 : 0;
   // The file and the parse keep their memory from input to input: fresh
   // memory for a few hundred kilobytes would cost more than the input.
-  static std::string file;
+  static EditedFile editedFiles[2];
   static ParsedLevels spare;
-  file.assign(SoundFile(choice & 1));
-  const std::vector<HeldKeys> keys = Edit(script, file);
+  EditedFile& edited = editedFiles[choice & 1];
+  edited.Reset(SoundFile(choice & 1));
+  const std::vector<HeldKeys> keys = Edit(script, edited);
+  const std::string& file = edited.Bytes();
   TFGame& game = StartedGame();
   fuzz::WriteFile("Rec.dat", StartRecord);
   const std::int32_t countBefore = game.LevelCount;
@@ -271,8 +315,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (setUpEvery) {
     for (int k = 0; k < game.LevelCount; ++k) {
       game.CurrentLevel = k;
-      SetUpLevel(game, 0);
-      SetUpLevel(game, 1);
+      SetUpLevel(game, afterDeath);
       CheckLevelState(game);
     }
   }
