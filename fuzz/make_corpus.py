@@ -20,8 +20,10 @@ def le32(value):
 FILE_HEADER, LEVEL_HEADER, CELL, CELLS, RAW, CUT, KEYS = range(7)
 TILE, KIND, DIRECTION, PACE, PICKUP, LIFT, START = range(7)
 RIGHT, LEFT, UP, DOWN, PAUSE, SKIP, ESCAPE, ENTER = (1 << bit for bit in range(8))
-# The first byte: one or two levels, and whether every level is set up before play.
+# The first byte: one or two levels, whether every level is set up before
+# play, and whether as after a death.
 ONE_LEVEL, TWO_LEVELS, ONE_SET_UP, TWO_SET_UP = b"\x00", b"\x01", b"\x02", b"\x03"
+ONE_SET_UP_AFTER_DEATH, TWO_SET_UP_AFTER_DEATH = b"\x06", b"\x07"
 LEVEL_SIZE = 12 + GRID * GRID * 25
 
 
@@ -68,6 +70,7 @@ def main():
         "one_level": ONE_LEVEL,
         "two_levels": TWO_LEVELS,
         "two_levels_set_up": TWO_SET_UP,
+        "two_levels_set_up_after_death": TWO_SET_UP_AFTER_DEATH,
         # Along the upper floor, down a lift, along the lower one.
         "walk_and_ride": ONE_LEVEL + keys(40, RIGHT) + keys(20, DOWN) + keys(30, LEFT),
         "walk_into_a_creature": ONE_LEVEL + keys(90, RIGHT),
