@@ -23,7 +23,7 @@ RIGHT, LEFT, UP, DOWN, PAUSE, SKIP, ESCAPE, ENTER = (1 << bit for bit in range(8
 # The first byte: one or two levels, whether every level is set up before
 # play, and whether as after a death.
 ONE_LEVEL, TWO_LEVELS, ONE_SET_UP, TWO_SET_UP = b"\x00", b"\x01", b"\x02", b"\x03"
-ONE_SET_UP_AFTER_DEATH, TWO_SET_UP_AFTER_DEATH = b"\x06", b"\x07"
+TWO_SET_UP_AFTER_DEATH = b"\x07"
 LEVEL_SIZE = 12 + GRID * GRID * 25
 
 
