@@ -43,7 +43,9 @@ case $target in
   mingw64)
     configure=(cmake -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake")
     toolchain_text=$(cat "$root/cmake/mingw-w64.cmake")
-    compiler=$(x86_64-w64-mingw32-g++-posix --version | head -n1)
+    # sed reads to the end: head would close the pipe early, and a compiler
+    # that is still writing dies of it under pipefail.
+    compiler=$(x86_64-w64-mingw32-g++-posix --version | sed -n 1p)
     # Windows draws through Direct3D and reads pads through XInput and DirectInput.
     sdl_flags=("${sdl_common[@]}" -DSDL_OPENGLES=OFF -DSDL_DIRECTX=ON -DSDL_XINPUT=ON
       -DSDL_WASAPI=ON -DSDL_RENDER_D3D=ON)
@@ -53,7 +55,7 @@ case $target in
     export NODE_PATH=/usr/share/nodejs
     configure=(emcmake cmake)
     toolchain_text=$(cat /usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
-    compiler=$(emcc --version | head -n1)
+    compiler=$(emcc --version | sed -n 1p)
     # The page draws through WebGL (OpenGL ES 2) and has one thread: what
     # include/SDL_config_emscripten.h enables, from these folders of src/.
     sdl_flags=(. atomic audio audio/emscripten audio/dummy audio/disk cpuinfo dynapi events file
