@@ -12,6 +12,8 @@
 #include "tools/levelc/LevelSource.h"
 #include "tools/levelcheck/Checks.h"
 #include "tools/levelcheck/Goals.h"
+#include "tools/levelcheck/Likeness.h"
+#include "tools/levelcheck/OnTheMove.h"
 #include "tools/levelcheck/Table.h"
 
 namespace {
@@ -58,6 +60,15 @@ std::string Joined(const std::vector<std::string>& lines) {
   std::string all;
   for (const std::string& line : lines) all += line + "\n";
   return all;
+}
+
+// The enjoyment goals each missed by name, in the order of the goal list.
+std::vector<std::string> MissedEnjoymentGoals(const std::vector<std::string>& lines) {
+  std::vector<std::string> missed;
+  for (const char* goal : levelcheck::EnjoymentGoalNames)
+    for (const std::string& line : lines)
+      if (line.rfind("misses the " + std::string(goal) + " goal: ", 0) == 0) missed.push_back(goal);
+  return missed;
 }
 
 TEST(LevelChecks, RefuseEachFaultAPlayerWouldMeet) {
@@ -127,8 +138,9 @@ TEST(LevelChecks, MeasureTheSolutionAndItsEnergyMargin) {
 }
 
 // The game's own levels: each passes every check (the solutions, entry with 40
-// energy, every pickup reachable, no dead end in the first twenty), and there
-// are thirty of them at least.
+// energy, every pickup reachable, no dead end in the first twenty) and meets
+// every goal, the enjoyment goals once they are enforced; there are thirty of
+// them at least.
 TEST(LevelChecks, TheGamesLevelsPassEveryCheck) {
   std::vector<std::string> files;
   for (const auto& entry : std::filesystem::directory_iterator(TARVIK_LEVELS_DIR))
@@ -212,12 +224,14 @@ TEST(LevelGoals, AMissedGoalRefusesTheLevel) {
   const std::string corridor = Corridor("@.....E", "R6"), calm = Corridor("@.....E", "R3 W30 R3");
   struct Case {
     std::string text;
-    std::string fault;  // the start of the one fault expected, or empty
+    std::string fault;                  // the start of the one fault expected, or empty
+    std::vector<std::string> reported;  // the enjoyment goals missed, reported only
   } cases[] = {
-      {calm + "family floor\n", ""},
-      {corridor + "family floor\n", "misses the corridor goal: corridor share 100 %"},
-      {calm, "no family line"},
-      {Corridor("@.....E", "W9601 R6") + "family floor\n", "misses the length goal: its way takes 244 s"},
+      {calm + "family floor\n", "", {}},
+      {corridor + "family floor\n", "misses the corridor goal: corridor share 100 %", {}},
+      {calm, "no family line", {}},
+      {Corridor("@.....E", "W9601 R6") + "family floor\n", "misses the length goal: its way takes 244 s",
+       {"standing", "wait"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -230,7 +244,8 @@ TEST(LevelGoals, AMissedGoalRefusesTheLevel) {
     if (!c.fault.empty()) {
       EXPECT_EQ(r.Faults[0].rfind(c.fault, 0), 0u) << r.Faults[0];
     }
-    EXPECT_EQ(Joined(r.Notes), "");
+    EXPECT_EQ(r.Notes.size(), c.reported.size()) << Joined(r.Notes);
+    EXPECT_EQ(Joined(MissedEnjoymentGoals(r.Notes)), Joined(c.reported));
   }
 }
 
@@ -254,6 +269,220 @@ TEST(LevelGoals, TheWholeGameNeedsFamiliesLengthAndTightEnergy) {
   EXPECT_EQ(Joined(levelcheck::CheckGoals(game, reports)), "");
 }
 
+// A game of the given files and texts, checked at normal speed, the enjoyment goals enforced.
+std::vector<LevelReport> CheckGame(const std::vector<std::pair<std::string, std::string>>& files,
+                                   bool enforce = true) {
+  std::vector<levels::Level> game;
+  for (const auto& [file, text] : files) game.push_back(levels::ParseLevel(file, text));
+  std::ostringstream log;
+  auto reports = levelcheck::CheckLevels(game, {0}, levelcheck::DefaultMaxArrangements, log);
+  levelcheck::CheckGoals(game, reports, enforce);
+  return reports;
+}
+
+// Walks up and down the corridor `times` times (four cells each way), stands
+// `wait` ticks and goes to the exit.
+std::string Pacing(int times, int wait) {
+  std::string way;
+  for (int i = 0; i < times; ++i) way += "R4 L4 ";
+  return Corridor("@.....E", way + "W" + std::to_string(wait) + " R6");
+}
+
+// A beetle walks down the corridor towards the hero and the exit; the farther
+// it starts, the later it could meet him.
+std::string Oncoming(int beetleAt) {
+  std::string things = "@....E" + std::string(std::size_t(beetleAt - 5), '.');
+  things[std::size_t(beetleAt)] = 'b';
+  return Corridor(things, "R5") + "creature b kind 1 left pace 1\n";
+}
+
+// Entered armed: a fast beetle follows the hero, who must spend the weapon on
+// the one coming towards him, `second` a second weapon on the way.
+std::string Chased(bool second) {
+  std::string things = "b..@.." + std::string(second ? "!" : ".") + "....a...E";
+  return Corridor(things, "R12") + "creature a kind 1 left pace 1\ncreature b kind 1 right pace 2\n";
+}
+// The level before it hands over the weapon, on a way of its own.
+const std::pair<std::string, std::string> Armoury{"01-armoury.lvl", Corridor("E..!@", "L4")};
+
+TEST(LevelGoals, EachEnjoymentGoalRefusesALevelThatMissesIt) {
+  struct Case {
+    std::string name;
+    std::vector<std::pair<std::string, std::string>> game;  // the level judged is the last
+    std::vector<std::string> missed;
+  } cases[] = {
+      {"standing 14 %", {{"07-x.lvl", Corridor("@.....E", "R3 W30 R3")}}, {}},
+      {"standing 18 %", {{"07-x.lvl", Corridor("@.....E", "R3 W40 R3")}}, {"standing"}},
+      {"a wait of 8 s", {{"07-x.lvl", Pacing(8, 320)}}, {}},
+      {"a wait a tick longer", {{"07-x.lvl", Pacing(8, 321)}}, {"wait"}},
+      // Hesitating, the hero walks into the beetle that comes into sight 1.7 s before.
+      {"an oncoming beetle", {{"07-x.lvl", Oncoming(9)}}, {"moving sight"}},
+      {"an oncoming beetle too far to meet", {{"07-x.lvl", Oncoming(12)}}, {}},
+      // Hesitating, the hero spends the weapon on the beetle behind him and
+      // meets the one in front unarmed: a trap, and a touch seen too late.
+      {"one weapon", {Armoury, {"02-chased.lvl", Chased(false)}}, {"moving sight", "traps"}},
+      {"a second weapon", {Armoury, {"02-chased.lvl", Chased(true)}}, {}},
+      {"the same way as the level before",
+       {{"01-a.lvl", Corridor("@.....E", "R3 W20 R3")}, {"02-b.lvl", Corridor("@.....E", "R3 W30 R3")}},
+       {"likeness"}},
+      {"a way of its own",
+       {{"01-a.lvl", Corridor("E.....@", "L3 W20 L3")}, {"02-b.lvl", Corridor("@.....E", "R3 W30 R3")}},
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<LevelReport> reports = CheckGame(c.game);
+    const LevelReport& r = reports.back();
+    ASSERT_TRUE(r.Measures) << Joined(r.Faults);
+    EXPECT_EQ(Joined(MissedEnjoymentGoals(r.Faults)), Joined(c.missed)) << Joined(r.Faults);
+    EXPECT_EQ(Joined(MissedEnjoymentGoals(r.Notes)), "");
+  }
+}
+
+TEST(LevelGoals, UnenforcedEnjoymentGoalsAreOnlyReported) {
+  const std::vector<std::pair<std::string, std::string>> standing{{"07-x.lvl", Corridor("@.....E", "R3 W40 R3")}};
+  const LevelReport enforced = CheckGame(standing, true)[0], reported = CheckGame(standing, false)[0];
+  EXPECT_EQ(Joined(MissedEnjoymentGoals(enforced.Faults)), "standing\n");
+  EXPECT_EQ(Joined(MissedEnjoymentGoals(reported.Faults)), "");
+  EXPECT_EQ(Joined(reported.Notes), "misses the standing goal: standing 18 % of the way, more than 15 %\n");
+}
+
+TEST(LevelGoals, TheWholeGameStandsAtMostATenth) {
+  // 01 stands 30 of its 210 ticks, 02 none of its 180: 30 of 390 ticks is 8 %;
+  // with 03 standing 30 of its 210 too, 60 of 600 is 10 %; 40 of 220 more make 100 of 820, 12 %.
+  const std::string stands = Corridor("@.....E", "R3 W30 R3"), walks = Corridor("E.....@", "L6"),
+                    standsMore = Corridor("@.....E", "R2 W40 R4");
+  struct Case {
+    std::vector<std::string> levels;
+    double share;
+    bool fault;
+  } cases[] = {
+      {{stands, walks}, 30.0 / 390, false},
+      {{stands, walks, stands}, 60.0 / 600, false},
+      {{stands, walks, stands, standsMore}, 100.0 / 820, true},
+  };
+  for (const Case& c : cases) {
+    std::vector<levels::Level> game;
+    for (std::size_t k = 0; k < c.levels.size(); ++k)
+      game.push_back(levels::ParseLevel("0" + std::to_string(k + 1) + "-x.lvl", c.levels[k]));
+    std::ostringstream log;
+    auto reports = levelcheck::CheckLevels(game, {0}, levelcheck::DefaultMaxArrangements, log);
+    SCOPED_TRACE(c.levels.size());
+    ASSERT_TRUE(levelcheck::GameStanding(reports));
+    EXPECT_DOUBLE_EQ(*levelcheck::GameStanding(reports), c.share);
+    const std::string faults = Joined(levelcheck::CheckGoals(game, reports, true));
+    EXPECT_EQ(faults.find("the hero stands 12 % of the whole game, more than 10 %") != std::string::npos, c.fault)
+        << faults;
+    EXPECT_EQ(Joined(levelcheck::CheckGoals(game, reports, false)).find("stands"), std::string::npos);
+  }
+}
+
+TEST(LevelMeasures, StandingCountsTheTicksTheHeroNeitherStepsNorRides) {
+  struct Case {
+    std::string solution;
+    int ticks, standing, longestWait;
+  } cases[] = {
+      {"R6", 180, 0, 0},
+      {"R3 W30 R3", 210, 30, 30},
+      {"W5 R1 W10 R1 W20 R4", 215, 35, 20},
+      {"W10 W15 R6", 205, 25, 25},  // two words, one wait
+      {"L1 R6", 210, 30, 30},       // the wall refuses the step: he stands through its ticks
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.solution);
+    const LevelReport r = Check("01-x.lvl", Corridor("@.....E", c.solution));
+    ASSERT_TRUE(r.Measures) << Joined(r.Faults);
+    const levelcheck::OnTheMove& m = r.Measures->Moving;
+    EXPECT_EQ(m.Ticks, c.ticks);
+    EXPECT_EQ(m.StandingTicks, c.standing);
+    EXPECT_EQ(m.LongestWaitTicks, c.longestWait);
+    EXPECT_EQ(m.Variations, 0);  // nothing moves: no timing to vary
+  }
+}
+
+TEST(LevelMeasures, VariationsShiftTheWayUntilAWaitTakesUpItsTiming) {
+  // A move key, its ticks, then waits at ticks 2-4 and 7-8.
+  const std::vector<int> keys{1, 0, 0, 0, 0, 2, 0, 0, 0, 3};
+  const std::vector<levelcheck::Wait> waits =
+      levelcheck::WaitsOf({false, false, true, true, true, false, false, true, true, false});
+  ASSERT_EQ(waits.size(), 2u);
+  EXPECT_EQ(waits[0].Start, 2);
+  EXPECT_EQ(waits[0].Ticks, 3);
+  EXPECT_EQ(waits[1].Start, 7);
+  EXPECT_EQ(waits[1].Ticks, 2);
+  EXPECT_TRUE(levelcheck::WaitsOf({}).empty());
+  EXPECT_EQ(levelcheck::WaitsOf({true}).size(), 1u);
+
+  struct Case {
+    std::string name;
+    levelcheck::Variation v;
+    std::vector<int> keys;
+    int from, rejoins;
+  } cases[] = {
+      {"2 late at the start, the first wait takes it up", levelcheck::Hesitated(keys, waits, 0, 2),
+       {0, 0, 1, 0, 0, 2, 0, 0, 0, 3}, 0, 5},
+      {"4 late, both waits", levelcheck::Hesitated(keys, waits, 0, 4), {0, 0, 0, 0, 1, 0, 2, 0, 0, 3}, 0, 9},
+      {"6 late, more than the waits", levelcheck::Hesitated(keys, waits, 0, 6), {0, 0, 0, 0, 0, 0, 1, 0, 2, 0, 3}, 0,
+       -1},
+      {"2 late after the first wait", levelcheck::Hesitated(keys, waits, 5, 2), {1, 0, 0, 0, 0, 0, 0, 2, 0, 3}, 5, 9},
+      {"2 late inside the first wait", levelcheck::Hesitated(keys, waits, 3, 2), {1, 0, 0, 0, 0, 2, 0, 0, 0, 3}, 3, 5},
+      {"the first wait 2 early", levelcheck::LeftEarly(keys, waits, 0, 2), {1, 0, 0, 2, 0, 0, 0, 0, 0, 3}, 3, 9},
+      {"the last wait 1 early", levelcheck::LeftEarly(keys, waits, 1, 1), {1, 0, 0, 0, 0, 2, 0, 0, 3}, 8, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.v.Keys, c.keys);
+    EXPECT_EQ(c.v.From, c.from);
+    EXPECT_EQ(c.v.Rejoins, c.rejoins);
+  }
+}
+
+TEST(LevelMeasures, SightOnTheMoveIsTheWarningBeforeATouchOfAHeroWhoKeepsWalking) {
+  const LevelReport r = Check("07-x.lvl", Oncoming(9));
+  ASSERT_TRUE(r.Measures);
+  const levelcheck::OnTheMove& m = r.Measures->Moving;
+  // Twelve delays before each of the five moves; no wait to leave early.
+  EXPECT_EQ(m.Variations, 5 * levelcheck::MostDelayTicks / levelcheck::VariationStepTicks);
+  ASSERT_TRUE(m.FirstSight);
+  // In sight 208 pixels before the touch, walking at 2 pixels a tick into a beetle that walks 1.
+  EXPECT_NEAR(m.FirstSight->Seconds, 208.0 / 3 / 40, 0.05);
+  EXPECT_EQ(m.FirstSight->Variation.rfind("hesitated ", 0), 0u) << m.FirstSight->Variation;
+  EXPECT_EQ(m.FirstSight->CreatureX, 10);
+  EXPECT_EQ(m.FirstSight->CreatureY, 1);
+  // Standing still, he would have seen it five seconds before.
+  ASSERT_TRUE(r.Measures->FirstSight.Seconds);
+  EXPECT_GE(*r.Measures->FirstSight.Seconds, 2.5);
+}
+
+TEST(LevelMeasures, LikenessIsOneLessTheEditDistanceOverTheLongerWay) {
+  struct Case {
+    std::string a, b;
+    double likeness;
+  } cases[] = {
+      {"RRUL", "RRUL", 1.0}, {"RRRR", "LLLL", 0.0}, {"RRUL", "RRUR", 0.75}, {"RRRR", "RRR", 0.75},
+      {"RWUU", "RUU", 0.75}, {"", "", 1.0},       {"RR", "", 0.0},        {"RLRL", "LRLR", 0.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.a + " / " + c.b);
+    EXPECT_DOUBLE_EQ(levelcheck::Likeness(c.a, c.b), c.likeness);
+    EXPECT_DOUBLE_EQ(levelcheck::Likeness(c.b, c.a), c.likeness);
+  }
+  // A move a letter, a wait of a second or more a W, shorter pauses nothing.
+  EXPECT_EQ(levelcheck::MoveSequence(levels::ParseLevel("01-x.lvl", Corridor("@.....E", "R3 W40 L2 W10 R1 W20 W20 R4"))),
+            "RRRWLLRWRRRR");
+  const std::vector<levels::Level> game{levels::ParseLevel("01-a.lvl", Corridor("@.....E", "R6")),
+                                        levels::ParseLevel("02-b.lvl", Corridor("E.....@", "L6")),
+                                        levels::ParseLevel("03-c.lvl", Corridor("@.....E", "R2 W40 R4"))};
+  const auto most = levelcheck::MostAlike(game);
+  ASSERT_TRUE(most[0] && most[1] && most[2]);
+  EXPECT_EQ(most[0]->Level, 2u);
+  EXPECT_DOUBLE_EQ(most[0]->Share, 6.0 / 7);
+  EXPECT_EQ(most[1]->Level, 0u);  // nothing in common with either: the first
+  EXPECT_DOUBLE_EQ(most[1]->Share, 0.0);
+  EXPECT_EQ(most[2]->Level, 0u);
+  EXPECT_FALSE(levelcheck::MostAlike({game[0]})[0]);
+}
+
 TEST(LevelChecks, LevelNumberIsTheStartOfTheFileName) {
   EXPECT_EQ(levelcheck::LevelNumber("levels/07-the-guarded-door.lvl"), 7);
   EXPECT_EQ(levelcheck::LevelNumber("26-x.lvl"), 26);
@@ -273,11 +502,15 @@ TEST(LevelTable, ReplacesOnlyTheTextBetweenItsMarkers) {
   const std::string table = levelcheck::LevelTable(game, reports);
   // 6 moves: 180 ticks at normal speed are 5 s (rounded), 120 and 90 ticks at the
   // others; all of it one held key, a corridor; entered with 170, the lowest is 164.
-  EXPECT_NE(table.find("| 4 | Corridor | coins | floor | 9 × 3 | 0 | 1 | 0 | 5 | 100 | 100 | none | 170 | 164 | 34 | "
-                       "no | search |\n"),
+  // No standing, no creature, no other level to be like.
+  EXPECT_NE(table.find("| 4 | Corridor | coins | floor | 9 × 3 | 0 | 1 | 0 | 5 | 0 ✓ | 0.0 ✓ | 100 | 100 | none | "
+                       "none ✓ | none ✓ | 0 ✓ | 170 | 164 | 34 | no | search |\n"),
             std::string::npos)
       << table;
-  EXPECT_NE(table.find("normal 0:05, fast 0:03, crazy 0:02"), std::string::npos) << table;
+  EXPECT_NE(table.find("normal 0:05, fast 0:03, crazy 0:02 (minutes:seconds at each speed). The hero stands 0 % ✓ of "
+                       "it (at most 10 %)."),
+            std::string::npos)
+      << table;
 }
 
 }  // namespace

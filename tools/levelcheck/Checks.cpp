@@ -128,11 +128,15 @@ std::vector<LevelReport> CheckLevels(const std::vector<levels::Level>& game, con
             m.Corridor = CorridorShare(game[k], 0);
             m.SlackAt = MeasureSlack(run, game[k], int(k), 0, carried, SlackSearchLimits());
             m.FirstSight = MeasureFirstSight(run, game[k], int(k), carried);
+            m.Moving = MeasureOnTheMove(run, game[k], int(k), carried, SlackSearchLimits());
             report.Measures = m;
             log << where << "corridor " << int(m.Corridor * 100 + 0.5) << " %, slack " << m.SlackAt.WaysOut << "/"
                 << m.SlackAt.Delays << " (" << m.SlackAt.ByStored << " by the stored way), first sight "
                 << (m.FirstSight.Seconds ? std::to_string(*m.FirstSight.Seconds) + " s" : std::string("-"))
-                << ", " << MillisecondsSince(measureStart) << " ms\n";
+                << ", standing " << m.Moving.StandingTicks << "/" << m.Moving.Ticks << " ticks, "
+                << m.Moving.Variations << " variations: sight on the move "
+                << (m.Moving.FirstSight ? std::to_string(m.Moving.FirstSight->Seconds) + " s" : std::string("-"))
+                << ", " << m.Moving.Trapped << " trapped, " << MillisecondsSince(measureStart) << " ms\n";
           }
           carried = r.After;
         }
@@ -148,6 +152,9 @@ std::vector<LevelReport> CheckLevels(const std::vector<levels::Level>& game, con
                                 " energy: " + Describe(r.How) + " after " + std::to_string(r.Ticks) + " ticks");
     }
   }
+  const std::vector<std::optional<Alike>> alike = MostAlike(game);
+  for (std::size_t k = 0; k < game.size(); ++k)
+    if (reports[k].Measures) reports[k].Measures->MostAlike = alike[k];
   for (std::size_t k = 0; k < game.size(); ++k) {
     const auto start = Clock::now();
     LevelReport& report = reports[k];

@@ -12,7 +12,9 @@
 #include "tools/levelc/LevelSource.h"
 #include "tools/levelc/Solution.h"
 #include "tools/levelcheck/LevelRun.h"
+#include "tools/levelcheck/Likeness.h"
 #include "tools/levelcheck/Measures.h"
+#include "tools/levelcheck/OnTheMove.h"
 #include "tools/levelcheck/Reach.h"
 
 namespace levelcheck {
@@ -52,6 +54,8 @@ struct LevelReport {
     double Corridor = 0;
     Slack SlackAt;
     Sight FirstSight;
+    OnTheMove Moving;
+    std::optional<Alike> MostAlike;  // of the other levels checked with it
   };
   std::optional<Measured> Measures;
   std::vector<std::string> Faults;  // each refuses the level
@@ -62,7 +66,8 @@ struct LevelReport {
 SearchLimits SlackSearchLimits();
 
 // Checks every level of `game` at `speeds`, writing a line per level and speed to `log`.
-// With `measure`, measures each level at normal speed too (see Measures.h).
+// With `measure`, measures each level at normal speed too (see Measures.h,
+// OnTheMove.h and Likeness.h).
 std::vector<LevelReport> CheckLevels(const std::vector<levels::Level>& game, const std::vector<int>& speeds,
                                      long maxArrangements, std::ostream& log, bool measure = true);
 

@@ -1,5 +1,6 @@
 #include "tools/levelcheck/Goals.h"
 
+#include <algorithm>
 #include <set>
 
 #include "tools/levelc/Solution.h"
@@ -10,6 +11,11 @@ namespace {
 int SolutionTicks(const levels::Level& level) { return int(levels::ExpandMoves(StoredMoves(level, 0), 0).size()); }
 
 std::string Percent(double share) { return std::to_string(int(share * 100 + 0.5)) + " %"; }
+
+std::string OneDecimal(double v) {
+  const int tenths = int(v * 10 + 0.5);
+  return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+}
 
 // What the level measures against the goal, for the fault's text.
 std::string Measured(const std::vector<levels::Level>& game, const std::vector<LevelReport>& reports,
@@ -27,6 +33,26 @@ std::string Measured(const std::vector<levels::Level>& game, const std::vector<L
   if (goal == "slack")
     return "slack " + std::to_string(m.SlackAt.WaysOut) + " of " + std::to_string(m.SlackAt.Delays) +
            " start delays, less than " + std::to_string(early ? EarlySlackPercent : SlackPercent) + " %";
+  const OnTheMove& moving = m.Moving;
+  if (goal == "standing")
+    return "standing " + Percent(double(moving.StandingTicks) / std::max(1, moving.Ticks)) + " of the way, more than " +
+           Percent(MostStanding);
+  if (goal == "wait")
+    return "a wait of " + OneDecimal(double(moving.LongestWaitTicks) / TicksPerSecond) + " s, more than " +
+           std::to_string(LongestWaitSeconds) + " s";
+  if (goal == "moving sight")
+    return "a creature from (" + std::to_string(moving.FirstSight->CreatureX) + "," +
+           std::to_string(moving.FirstSight->CreatureY) + ") in sight " + OneDecimal(moving.FirstSight->Seconds) +
+           " s before its touch, less than " + OneDecimal(LeastSightSeconds) + " s (" + moving.FirstSight->Variation +
+           ")";
+  if (goal == "likeness")
+    return Percent(m.MostAlike->Share) + " like " + game[m.MostAlike->Level].File + ", more than " +
+           Percent(MostLikeness);
+  if (goal == "traps")
+    return std::to_string(moving.Trapped) + " of " + std::to_string(moving.Variations) +
+           " variations leave the hero alive with no way out, the first when " + moving.FirstTrap->Variation +
+           " the weapon takes the creature from (" + std::to_string(moving.FirstTrap->CreatureX) + "," +
+           std::to_string(moving.FirstTrap->CreatureY) + ")";
   if (goal == "sight")
     return "first sight " + std::to_string(*m.FirstSight.Seconds).substr(0, 4) + " s, less than " +
            std::to_string(LeastSightSeconds).substr(0, 3) + " s (standing still at tick " +
@@ -50,7 +76,23 @@ bool MeetsGoal(const std::vector<levels::Level>& game, const std::vector<LevelRe
     return m.SlackAt.Delays > 0 && m.SlackAt.WaysOut * 100 >= least * m.SlackAt.Delays;
   }
   if (goal == "sight") return !m.FirstSight.Seconds || *m.FirstSight.Seconds >= LeastSightSeconds;
+  const OnTheMove& moving = m.Moving;
+  if (goal == "standing") return moving.StandingTicks <= MostStanding * moving.Ticks;
+  if (goal == "wait") return moving.LongestWaitTicks <= LongestWaitSeconds * TicksPerSecond;
+  if (goal == "moving sight") return !moving.FirstSight || moving.FirstSight->Seconds >= LeastSightSeconds;
+  if (goal == "likeness") return !m.MostAlike || m.MostAlike->Share <= MostLikeness;
+  if (goal == "traps") return moving.Trapped == 0;
   return false;
+}
+
+std::optional<double> GameStanding(const std::vector<LevelReport>& reports) {
+  long standing = 0, ticks = 0;
+  for (const LevelReport& r : reports) {
+    if (!r.Measures) return std::nullopt;
+    standing += r.Measures->Moving.StandingTicks;
+    ticks += r.Measures->Moving.Ticks;
+  }
+  return ticks ? double(standing) / double(ticks) : 0.0;
 }
 
 bool EnergyDecides(const LevelReport& report) {
@@ -58,7 +100,8 @@ bool EnergyDecides(const LevelReport& report) {
   return r && r->How == Outcome::Exit && r->LowestEnergy <= TightEnergy;
 }
 
-std::vector<std::string> CheckGoals(const std::vector<levels::Level>& game, std::vector<LevelReport>& reports) {
+std::vector<std::string> CheckGoals(const std::vector<levels::Level>& game, std::vector<LevelReport>& reports,
+                                    bool enforceEnjoyment) {
   std::vector<std::string> faults;
   std::set<std::string> families;
   int tight = 0;
@@ -74,6 +117,12 @@ std::vector<std::string> CheckGoals(const std::vector<levels::Level>& game, std:
       if (!MeetsGoal(game, reports, k, goal))
         r.Faults.push_back("misses the " + goal + " goal: " + Measured(game, reports, k, goal));
     }
+    for (const char* name : EnjoymentGoalNames) {
+      const std::string goal = name;
+      if (!MeetsGoal(game, reports, k, goal))
+        (enforceEnjoyment ? r.Faults : r.Notes)
+            .push_back("misses the " + goal + " goal: " + Measured(game, reports, k, goal));
+    }
   }
   // The goals of the whole game only when the files are one: levels 1, 2, ... in order.
   for (std::size_t k = 0; k < game.size(); ++k)
@@ -84,6 +133,10 @@ std::vector<std::string> CheckGoals(const std::vector<levels::Level>& game, std:
   if (tight < LeastTightLevels)
     faults.push_back("energy decides " + std::to_string(tight) + " level(s), fewer than " +
                      std::to_string(LeastTightLevels));
+  const std::optional<double> standing = GameStanding(reports);
+  if (enforceEnjoyment && standing && *standing > MostGameStanding)
+    faults.push_back("the hero stands " + Percent(*standing) + " of the whole game, more than " +
+                     Percent(MostGameStanding));
   const long minutes = ticks / TicksPerSecond / 60;
   if (ticks < long(ShortestGameMinutes) * 60 * TicksPerSecond || ticks > long(LongestGameMinutes) * 60 * TicksPerSecond)
     faults.push_back("the whole game takes " + std::to_string(minutes) + " min at normal speed, outside " +

@@ -2,6 +2,7 @@
 // What the game's levels must be beyond finishable: varied in layout, short of
 // corridors and of length, forgiving in timing, fair in showing creatures, and
 // tight in energy here and there. Each goal a level misses refuses it.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,18 @@ constexpr int LeastTightLevels = 5;
 // before a creature, and a neighbour of another family.
 inline constexpr const char* GoalNames[] = {"corridor", "length", "slack", "sight", "neighbour"};
 
-// True when the goal named `goal` (one of GoalNames) is met by level
+constexpr double MostStanding = 0.15, MostGameStanding = 0.10;
+constexpr int LongestWaitSeconds = 8;
+constexpr double MostLikeness = 0.5;
+// The goals of a level a player enjoys: little standing and no long wait, a
+// creature seen in time by a hero who starts late or leaves a wait early, a
+// way of its own, no trap; and little standing over the whole game.
+inline constexpr const char* EnjoymentGoalNames[] = {"standing", "wait", "moving sight", "likeness", "traps"};
+// Whether a missed enjoyment goal refuses a level (and the game's standing the
+// game) or is only reported: off until the game's levels are redesigned for them.
+constexpr bool EnforceEnjoymentGoals = false;
+
+// True when the goal named `goal` (one of GoalNames or EnjoymentGoalNames) is met by level
 // `k`; measures it cannot judge (a solution that fails) count as missed.
 bool MeetsGoal(const std::vector<levels::Level>& game, const std::vector<LevelReport>& reports, std::size_t k,
                const std::string& goal);
@@ -34,8 +46,14 @@ bool MeetsGoal(const std::vector<levels::Level>& game, const std::vector<LevelRe
 // Whether energy decides level `k` (its in-game way goes down to TightEnergy).
 bool EnergyDecides(const LevelReport& report);
 
+// The share of the whole game's stored ways (normal speed) in which the hero
+// stands; none when a level is not measured.
+std::optional<double> GameStanding(const std::vector<LevelReport>& reports);
+
 // Adds each level's missed goals to its faults and returns the faults of the
 // game as a whole, those only when the files are numbered 1, 2, ... in order.
-std::vector<std::string> CheckGoals(const std::vector<levels::Level>& game, std::vector<LevelReport>& reports);
+// A missed enjoyment goal is a fault with `enforceEnjoyment`, else a note.
+std::vector<std::string> CheckGoals(const std::vector<levels::Level>& game, std::vector<LevelReport>& reports,
+                                    bool enforceEnjoyment = EnforceEnjoymentGoals);
 
 }  // namespace levelcheck

@@ -84,6 +84,30 @@ bool InSight(const TFGame& g, const Enemy& e) {
          y + Seen <= OpenBottom;
 }
 
+void LookAround(const TFGame& g, std::vector<int>& since, int tick) {
+  for (int i = 0; i < g.EnemyCount && std::size_t(i) < since.size(); ++i) {
+    const Enemy& e = g.Enemies[i];
+    const bool seen = e.Mode != EnemyDying && InSight(g, e);
+    if (!seen) since[std::size_t(i)] = -1;
+    else if (since[std::size_t(i)] < 0) since[std::size_t(i)] = tick;
+  }
+}
+
+int NearestCreature(const TFGame& g) {
+  int nearest = -1, nearestDistance = 1 << 30;
+  for (int i = 0; i < g.EnemyCount; ++i) {
+    const Enemy& e = g.Enemies[i];
+    if (e.Mode == EnemyDying) continue;
+    const int d = std::abs((e.CellX - g.Player.CellX) * CellPixels + e.OffsetX) +
+                  std::abs(e.CellY - g.Player.CellY) * CellPixels * 4;
+    if (d < nearestDistance) {
+      nearestDistance = d;
+      nearest = i;
+    }
+  }
+  return nearest;
+}
+
 Sight MeasureFirstSight(LevelRun& run, const levels::Level& level, int index, const Carried& carried) {
   Sight sight;
   const std::vector<int> keys = levels::ExpandMoves(StoredMoves(level, 0), 0);
@@ -92,17 +116,8 @@ Sight MeasureFirstSight(LevelRun& run, const levels::Level& level, int index, co
   const int count = g.EnemyCount;
   std::vector<std::pair<int, int>> starts;
   for (int i = 0; i < count; ++i) starts.emplace_back(g.Enemies[i].CellX, g.Enemies[i].CellY);
-  // The tick since which each creature has been in sight without a break, or -1.
-  auto look = [&g, count](std::vector<int>& since, int tick) {
-    for (int i = 0; i < count; ++i) {
-      const Enemy& e = g.Enemies[i];
-      const bool seen = e.Mode != EnemyDying && InSight(g, e);
-      if (!seen) since[std::size_t(i)] = -1;
-      else if (since[std::size_t(i)] < 0) since[std::size_t(i)] = tick;
-    }
-  };
   std::vector<int> since(std::size_t(count), -1);
-  look(since, 0);
+  LookAround(g, since, 0);
   int lastProbe = -CellPixels;
   const int perMove = levels::TicksPerMove(0);
   for (int t = 0; t < int(keys.size()) && Playing(g, index); ++t) {
@@ -113,18 +128,7 @@ Sight MeasureFirstSight(LevelRun& run, const levels::Level& level, int index, co
       const PlayState saved = run.Save();
       std::vector<int> probeSince = since;
       for (int u = t; u < t + StandStillTicks; ++u) {
-        // The creature that touches: the nearest of those in sight before the tick.
-        int nearest = -1, nearestDistance = 1 << 30;
-        for (int i = 0; i < count; ++i) {
-          const Enemy& e = g.Enemies[i];
-          if (e.Mode == EnemyDying) continue;
-          const int d = std::abs((e.CellX - g.Player.CellX) * CellPixels + e.OffsetX) +
-                        std::abs(e.CellY - g.Player.CellY) * CellPixels * 4;
-          if (d < nearestDistance) {
-            nearestDistance = d;
-            nearest = i;
-          }
-        }
+        const int nearest = NearestCreature(g);
         const std::int32_t lives = g.Lives;
         run.Tick(0);
         if (g.Lives < lives) {
@@ -142,12 +146,12 @@ Sight MeasureFirstSight(LevelRun& run, const levels::Level& level, int index, co
           break;
         }
         if (!Playing(g, index)) break;
-        look(probeSince, u + 1);
+        LookAround(g, probeSince, u + 1);
       }
       run.Restore(saved);
     }
     run.Tick(keys[std::size_t(t)]);
-    look(since, t + 1);
+    LookAround(g, since, t + 1);
   }
   return sight;
 }

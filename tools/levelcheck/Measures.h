@@ -42,6 +42,14 @@ Slack MeasureSlack(LevelRun& run, const levels::Level& level, int index, int spe
 // in the part of the play window that the frame leaves open.
 bool InSight(const TFGame& g, const Enemy& e);
 
+// Keeps, for each creature, the tick since which it has been in sight without
+// a break (-1: out of sight), as of `tick`.
+void LookAround(const TFGame& g, std::vector<int>& since, int tick);
+
+// The creature that touches the hero in the next tick, if one does: the nearest
+// living one, a row counting as four columns; -1 when none lives.
+int NearestCreature(const TFGame& g);
+
 struct Sight {
   // The least time, in seconds, from a creature coming into sight to its touch,
   // over every moment of the way at which the hero could stop and stand:

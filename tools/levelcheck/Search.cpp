@@ -149,10 +149,17 @@ SearchResult FindSolution(LevelRun& run, int index, int speed, const Carried& ca
     run.Tick(0);
     if (run.Game().Lives < lives || run.Game().GameMode != ModePlay) return {};
   }
+  return FindSolutionFrom(run, index, speed, carried, limits, run.Save());
+}
+
+SearchResult FindSolutionFrom(LevelRun& run, int index, int speed, const Carried& carried, const SearchLimits& limits,
+                              const PlayState& start) {
+  run.Enter(index, speed, carried);
+  run.Restore(start);
   const int ticks = levels::TicksPerMove(speed);
-  std::vector<Node> nodes{{run.Save(), -1, 0, 0, 0}};
+  std::vector<Node> nodes{{start, -1, 0, 0, 0}};
   std::unordered_map<std::string, std::int32_t> bestEnergy{
-      {KeyOfState(nodes[0].State, limits.NearOnly), carried.Energy}};
+      {KeyOfState(nodes[0].State, limits.NearOnly), start.Player.Energy}};
   // Breadth first, or, guided, best first by depth plus the weighted distance
   // left; ties go to the state found first.
   const std::vector<int> distance = DistancesToExit(run.Game());

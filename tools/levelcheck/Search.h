@@ -29,5 +29,9 @@ struct SearchLimits {
 // found when he dies while he waits.
 SearchResult FindSolution(LevelRun& run, int index, int speed, const Carried& carried, const SearchLimits& limits,
                           int delayTicks = 0);
+// Searches level `index`, entered with `carried`, from `start`: a moment of it
+// at which the hero stands.
+SearchResult FindSolutionFrom(LevelRun& run, int index, int speed, const Carried& carried, const SearchLimits& limits,
+                              const PlayState& start);
 
 }  // namespace levelcheck

@@ -71,17 +71,33 @@ std::string OneDecimal(double v) {
   return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
 }
 
-// Corridor %, slack %, first sight, entry and lowest energy in the game.
-std::string MeasureCells(const LevelReport& r) {
-  if (!r.Measures) return "? | ? | ? | ? | ? | ";
+// A measure with its enjoyment goal: met or missed.
+std::string Judged(const std::string& value, bool met) { return value + (met ? " ✓" : " ✗"); }
+
+// Standing %, longest wait, corridor %, slack %, first sight standing and on
+// the move, likeness, traps, entry and lowest energy in the game.
+std::string MeasureCells(const std::vector<levels::Level>& game, const std::vector<LevelReport>& reports,
+                         std::size_t k) {
+  const LevelReport& r = reports[k];
+  if (!r.Measures) return "? | ? | ? | ? | ? | ? | ? | ? | ? | ? | ";
   const LevelReport::Measured& m = *r.Measures;
-  std::string sight = m.FirstSight.Seconds ? OneDecimal(*m.FirstSight.Seconds) : "none";
+  const OnTheMove& moving = m.Moving;
+  auto met = [&](const char* goal) { return MeetsGoal(game, reports, k, goal); };
+  const std::string sight = m.FirstSight.Seconds ? OneDecimal(*m.FirstSight.Seconds) : "none";
+  const std::string movingSight = moving.FirstSight ? OneDecimal(moving.FirstSight->Seconds) : "none";
+  const std::string alike = m.MostAlike ? Percent(m.MostAlike->Share) + " (" +
+                                              std::to_string(LevelNumber(game[m.MostAlike->Level].File)) + ")"
+                                        : "none";
   std::string energy = "? | ? | ";
   if (r.InGame[0])
     energy = std::to_string(r.InGame[0]->EntryEnergy) + " | " + std::to_string(r.InGame[0]->LowestEnergy) +
              (EnergyDecides(r) ? " (tight)" : "") + " | ";
-  return Percent(m.Corridor) + " | " + std::to_string(m.SlackAt.WaysOut * 100 / std::max(1, m.SlackAt.Delays)) +
-         " | " + sight + " | " + energy;
+  return Judged(Percent(double(moving.StandingTicks) / std::max(1, moving.Ticks)), met("standing")) + " | " +
+         Judged(OneDecimal(double(moving.LongestWaitTicks) / TicksPerSecond), met("wait")) + " | " +
+         Percent(m.Corridor) + " | " + std::to_string(m.SlackAt.WaysOut * 100 / std::max(1, m.SlackAt.Delays)) +
+         " | " + sight + " | " + Judged(movingSight, met("moving sight")) + " | " +
+         Judged(alike, met("likeness")) + " | " + Judged(std::to_string(moving.Trapped), met("traps")) + " | " +
+         energy;
 }
 
 std::string DeadEndText(const ReachResult& r) {
@@ -103,9 +119,10 @@ std::string PlayTimes(const std::vector<levels::Level>& game) {
 
 std::string LevelTable(const std::vector<levels::Level>& game, const std::vector<LevelReport>& reports) {
   std::string t =
-      "| No. | Title | Idea | Family | Size | Creatures | Pickups | Lifts | Solution (s) | Corridor % | Slack % | "
-      "First sight (s) | Entry energy | Lowest energy | Lowest from 40 | Dead end | Solved by |\n"
-      "|---:|---|---|---|---|---|---|---:|---:|---:|---:|---:|---:|---:|---:|---|---|\n";
+      "| No. | Title | Idea | Family | Size | Creatures | Pickups | Lifts | Solution (s) | Standing % | "
+      "Longest wait (s) | Corridor % | Slack % | First sight (s) | Sight on the move (s) | Likeness % (level) | "
+      "Traps | Entry energy | Lowest energy | Lowest from 40 | Dead end | Solved by |\n"
+      "|---:|---|---|---|---|---|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---|---|\n";
   for (std::size_t k = 0; k < game.size(); ++k) {
     const levels::Level& level = game[k];
     const int number = LevelNumber(level.File);
@@ -114,11 +131,15 @@ std::string LevelTable(const std::vector<levels::Level>& game, const std::vector
          std::to_string(level.Width) + " × " + std::to_string(level.Height) + " | " +
          Creatures(level) + " | " + Pickups(level) + " | " + std::to_string(level.Lifts) + " | " +
          std::to_string((SolutionTicks(level, 0) + TicksPerSecond / 2) / TicksPerSecond) + " | " +
-         MeasureCells(reports[k]) + Margin(reports[k]) + " | " + DeadEndText(reports[k].Reach) + " | " +
+         MeasureCells(game, reports, k) + Margin(reports[k]) + " | " + DeadEndText(reports[k].Reach) + " | " +
          (level.SolvedBy.empty() ? "?" : level.SolvedBy) + " |\n";
   }
   t += "\nA whole game played by the stored solutions takes " + PlayTimes(game) +
-       " (minutes:seconds at each speed).\n";
+       " (minutes:seconds at each speed).";
+  if (const std::optional<double> standing = GameStanding(reports))
+    t += " The hero stands " + Judged(Percent(*standing) + " %", *standing <= MostGameStanding) +
+         " of it (at most " + Percent(MostGameStanding) + " %).";
+  t += "\n";
   return t;
 }
 
