@@ -455,28 +455,35 @@ TEST(LevelMeasures, SightOnTheMoveIsTheWarningBeforeATouchOfAHeroWhoKeepsWalking
 }
 
 TEST(LevelMeasures, LikenessIsOneLessTheEditDistanceOverTheLongerWay) {
+  using Runs = std::vector<std::string>;
   struct Case {
-    std::string a, b;
+    Runs a, b;
     double likeness;
   } cases[] = {
-      {"RRUL", "RRUL", 1.0}, {"RRRR", "LLLL", 0.0}, {"RRUL", "RRUR", 0.75}, {"RRRR", "RRR", 0.75},
-      {"RWUU", "RUU", 0.75}, {"", "", 1.0},       {"RR", "", 0.0},        {"RLRL", "LRLR", 0.5},
+      {{"R4", "U3", "L4"}, {"R4", "U3", "L4"}, 1.0},
+      {{"R4", "U3", "L4", "U3"}, {"D2", "W", "R1", "W"}, 0.0},
+      {{"R4", "U3", "L4", "U3"}, {"R4", "U3", "L4", "D3"}, 0.75},    // one run changed
+      {{"R4", "U3", "L4", "U3"}, {"R3", "U3", "L4", "U3"}, 0.875},   // one run's length
+      {{"R4", "W", "U3", "L4"}, {"R4", "U3", "L4"}, 0.75},           // a wait taken out
+      {{}, {}, 1.0},
+      {{"R2"}, {}, 0.0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.a + " / " + c.b);
+    SCOPED_TRACE(Joined(c.a) + "/\n" + Joined(c.b));
     EXPECT_DOUBLE_EQ(levelcheck::Likeness(c.a, c.b), c.likeness);
     EXPECT_DOUBLE_EQ(levelcheck::Likeness(c.b, c.a), c.likeness);
   }
-  // A move a letter, a wait of a second or more a W, shorter pauses nothing.
-  EXPECT_EQ(levelcheck::MoveSequence(levels::ParseLevel("01-x.lvl", Corridor("@.....E", "R3 W40 L2 W10 R1 W20 W20 R4"))),
-            "RRRWLLRWRRRR");
-  const std::vector<levels::Level> game{levels::ParseLevel("01-a.lvl", Corridor("@.....E", "R6")),
+  // Runs of one key across words and short pauses; a wait of a second or more between them.
+  EXPECT_EQ(levelcheck::MoveRuns(
+                levels::ParseLevel("01-x.lvl", Corridor("@.....E", "R3 W40 L2 W10 L1 R1 W20 W20 R2 R2 W40"))),
+            (Runs{"R3", "W", "L3", "R1", "W", "R4", "W"}));
+  const std::vector<levels::Level> game{levels::ParseLevel("01-a.lvl", Corridor("@.....E", "R2 W40 R4")),
                                         levels::ParseLevel("02-b.lvl", Corridor("E.....@", "L6")),
-                                        levels::ParseLevel("03-c.lvl", Corridor("@.....E", "R2 W40 R4"))};
+                                        levels::ParseLevel("03-c.lvl", Corridor("@.....E", "R3 W40 R3"))};
   const auto most = levelcheck::MostAlike(game);
   ASSERT_TRUE(most[0] && most[1] && most[2]);
   EXPECT_EQ(most[0]->Level, 2u);
-  EXPECT_DOUBLE_EQ(most[0]->Share, 6.0 / 7);
+  EXPECT_DOUBLE_EQ(most[0]->Share, 2.0 / 3);  // R2 W R4 and R3 W R3: two lengths changed
   EXPECT_EQ(most[1]->Level, 0u);  // nothing in common with either: the first
   EXPECT_DOUBLE_EQ(most[1]->Share, 0.0);
   EXPECT_EQ(most[2]->Level, 0u);

@@ -50,8 +50,8 @@ std::string Measured(const std::vector<levels::Level>& game, const std::vector<L
            Percent(MostLikeness);
   if (goal == "traps")
     return std::to_string(moving.Trapped) + " of " + std::to_string(moving.Variations) +
-           " variations leave the hero alive with no way out, the first when " + moving.FirstTrap->Variation +
-           " the weapon takes the creature from (" + std::to_string(moving.FirstTrap->CreatureX) + "," +
+           " variations leave the hero alive with no way out, the first when he " + moving.FirstTrap->Variation +
+           ": the weapon takes the creature from (" + std::to_string(moving.FirstTrap->CreatureX) + "," +
            std::to_string(moving.FirstTrap->CreatureY) + ")";
   if (goal == "sight")
     return "first sight " + std::to_string(*m.FirstSight.Seconds).substr(0, 4) + " s, less than " +

@@ -9,13 +9,15 @@
 
 namespace levelcheck {
 
-// The stored way at normal speed as one letter a one-cell move (R, L, U, D) and
-// a W for each wait of a second or more.
-std::string MoveSequence(const levels::Level& level);
+// The stored way at normal speed as its runs: "R4" for four steps right, "U2"
+// for a ride of two cells up, "W" for a wait of a second or more. A shorter
+// pause does not end a run.
+std::vector<std::string> MoveRuns(const levels::Level& level);
 
-// 1 less the edit distance of `a` and `b` (a letter put in, taken out or
-// changed) over the longer one's length: 1 for the same moves, 0 for nothing in common.
-double Likeness(const std::string& a, const std::string& b);
+// 1 less the edit distance of `a` and `b` over the longer one's length: 1 for
+// the same runs, 0 for nothing in common. A run put in, taken out or changed
+// costs 1; changed only in its length, half.
+double Likeness(const std::vector<std::string>& a, const std::vector<std::string>& b);
 
 struct Alike {
   double Share = 0;       // the likeness
