@@ -417,23 +417,21 @@ TEST(LevelMeasures, VariationsShiftTheWayUntilAWaitTakesUpItsTiming) {
     std::string name;
     levelcheck::Variation v;
     std::vector<int> keys;
-    int from, rejoins;
+    int from;
   } cases[] = {
       {"2 late at the start, the first wait takes it up", levelcheck::Hesitated(keys, waits, 0, 2),
-       {0, 0, 1, 0, 0, 2, 0, 0, 0, 3}, 0, 5},
-      {"4 late, both waits", levelcheck::Hesitated(keys, waits, 0, 4), {0, 0, 0, 0, 1, 0, 2, 0, 0, 3}, 0, 9},
-      {"6 late, more than the waits", levelcheck::Hesitated(keys, waits, 0, 6), {0, 0, 0, 0, 0, 0, 1, 0, 2, 0, 3}, 0,
-       -1},
-      {"2 late after the first wait", levelcheck::Hesitated(keys, waits, 5, 2), {1, 0, 0, 0, 0, 0, 0, 2, 0, 3}, 5, 9},
-      {"2 late inside the first wait", levelcheck::Hesitated(keys, waits, 3, 2), {1, 0, 0, 0, 0, 2, 0, 0, 0, 3}, 3, 5},
-      {"the first wait 2 early", levelcheck::LeftEarly(keys, waits, 0, 2), {1, 0, 0, 2, 0, 0, 0, 0, 0, 3}, 3, 9},
-      {"the last wait 1 early", levelcheck::LeftEarly(keys, waits, 1, 1), {1, 0, 0, 0, 0, 2, 0, 0, 3}, 8, -1},
+       {0, 0, 1, 0, 0, 2, 0, 0, 0, 3}, 0},
+      {"4 late, both waits", levelcheck::Hesitated(keys, waits, 0, 4), {0, 0, 0, 0, 1, 0, 2, 0, 0, 3}, 0},
+      {"6 late, more than the waits", levelcheck::Hesitated(keys, waits, 0, 6), {0, 0, 0, 0, 0, 0, 1, 0, 2, 0, 3}, 0},
+      {"2 late after the first wait", levelcheck::Hesitated(keys, waits, 5, 2), {1, 0, 0, 0, 0, 0, 0, 2, 0, 3}, 5},
+      {"2 late inside the first wait", levelcheck::Hesitated(keys, waits, 3, 2), {1, 0, 0, 0, 0, 2, 0, 0, 0, 3}, 3},
+      {"the first wait 2 early", levelcheck::LeftEarly(keys, waits, 0, 2), {1, 0, 0, 2, 0, 0, 0, 0, 0, 3}, 3},
+      {"the last wait 1 early", levelcheck::LeftEarly(keys, waits, 1, 1), {1, 0, 0, 0, 0, 2, 0, 0, 3}, 8},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(c.v.Keys, c.keys);
     EXPECT_EQ(c.v.From, c.from);
-    EXPECT_EQ(c.v.Rejoins, c.rejoins);
   }
 }
 

@@ -331,7 +331,6 @@ Variation Hesitated(const std::vector<int>& keys, const std::vector<Wait>& waits
     v.Keys.insert(v.Keys.end(), keys.begin() + t, keys.begin() + (w.End() - cut));
     t = w.End();
     late -= cut;
-    if (late == 0) v.Rejoins = t;
   }
   v.Keys.insert(v.Keys.end(), keys.begin() + t, keys.end());
   return v;
@@ -351,7 +350,6 @@ Variation LeftEarly(const std::vector<int>& keys, const std::vector<Wait>& waits
   v.Keys.insert(v.Keys.end(), keys.begin() + left.End(), keys.begin() + next.End());
   v.Keys.insert(v.Keys.end(), std::size_t(early), 0);
   v.Keys.insert(v.Keys.end(), keys.begin() + next.End(), keys.end());
-  v.Rejoins = next.End();
   return v;
 }
 

@@ -35,8 +35,7 @@ std::vector<Wait> WaitsOf(const std::vector<bool>& standing);
 // The stored way's keys played with other timing.
 struct Variation {
   std::vector<int> Keys;
-  int From = 0;      // the first tick at which they differ from the stored way's
-  int Rejoins = -1;  // the tick from which they are the stored way's again; -1: never
+  int From = 0;  // the first tick at which they differ from the stored way's
 };
 
 // Hesitated `delay` ticks at tick `at`; each wait after it is cut short by
