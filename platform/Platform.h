@@ -78,7 +78,8 @@ class Platform {
   // nothing can be heard: the game's pace rests on it. A cue whose file is
   // missing or damaged plays nothing and returns at once.
   virtual void PlaySound(const SoundCue& cue, bool sync) = 0;
-  // A plain message box with the application title as caption.
+  // A plain message box with the application title as caption. The game
+  // stands still (no ticks) until it is closed.
   virtual void ShowMessage(const std::string& text) = 0;
   // Opens a URL (http:, mailto:) with the desktop's handler.
   virtual void OpenUrl(const std::string& url) = 0;

@@ -21,6 +21,7 @@ TARVIK_TEST_PACKAGES=(
   desktop-file-utils appstream man-db xfonts-base               # the installed files' checks, message boxes under Xvfb
   dpkg-dev file lintian                                         # the Debian package and its check
   libpng-dev                                                    # levelview writes PNG pictures
+  e2fsprogs                                                     # chattr: a folder that even root may not write
 )
 
 # Every group: what a full set-up installs.

@@ -1,7 +1,9 @@
 #pragma once
-// A message box that does not hold the program hostage: while it is up,
-// SIGTERM and SIGINT (and the game window's close, once there is one) take it
-// down and reach the program as they would without it.
+// The system's message box, for the messages that come before the game
+// window is up (once it is, messages are drawn in it). It does not hold the
+// program hostage: while it is up, SIGTERM and SIGINT (and the window's
+// close, once there is one) take it down and reach the program as they would
+// without it. One file per system: SdlMessageBox{Posix,Windows,Web}.cpp.
 #include <SDL.h>
 
 #include <string>

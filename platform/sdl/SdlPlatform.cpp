@@ -3,10 +3,12 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <bitset>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <vector>
 
@@ -19,12 +21,14 @@
 #include "platform/sdl/SdlScreen.h"
 #include "platform/sdl/SdlSound.h"
 #include "ui/Form.h"
+#include "ui/MessageForm.h"
 
 namespace platform {
 
 namespace {
 
 constexpr int ModalCancel = 2;  // the result a modal window gets when the program ends under it
+constexpr int KeyCodes = 256;   // virtual-key codes run from 1 to 255
 
 // On a Unix desktop the display is a server named in the environment; Windows
 // and the browser always have theirs.
@@ -62,7 +66,7 @@ class SdlPlatform : public Platform {
   bool KeyDown(int vk) override;
   void RunMessageLoop() override;
   bool ServeWindow() override;
-  bool TurnShowingErrors();
+  bool TurnShowingErrors(Timer* timer);
   void ShowModal(Form& form) override;
   void PlaySound(const SoundCue& cue, bool sync) override;
   void ShowMessage(const std::string& text) override;
@@ -73,7 +77,15 @@ class SdlPlatform : public Platform {
     Form* ShownForm;
     Canvas Picture;
     int Left, Top;  // on the logical screen
+    std::set<int> PressedHere = {};  // scancodes that went down while it was up
   };
+
+  // The key's physical state, as the system and the pads have it.
+  bool Held(int vk);
+  static int WatchKeys(void* self, SDL_Event* event);
+  // Shows `form` modally, delivering ticks under it when `ticking`.
+  void RunModal(Form& form, bool ticking);
+  void SpendHeldKeys();
 
   bool WaitAndDispatch(int timeoutMs);
   void Dispatch(const SDL_Event& event);
@@ -98,6 +110,9 @@ class SdlPlatform : public Platform {
   Cursor gameCursor_ = Cursor::Default;
   std::map<Cursor, SDL_Cursor*> cursors_;
   std::vector<std::unique_ptr<Shown>> modals_;  // bottom to top
+  // Keys that were down as a modal window closed: they did their work there,
+  // and the game sees them up until they have been let go.
+  std::bitset<KeyCodes> spent_;
   bool closed_ = false;
   TickLoop loop_;
   std::unique_ptr<SdlSound> sound_;
@@ -143,6 +158,7 @@ bool SdlPlatform::Init(std::string* error) {
   // Where the renderer would be software, our own blit into the window's
   // pixels costs far less than SDL's fallback through an OpenGL texture.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_AddEventWatch(WatchKeys, this);
   screen_ = std::make_unique<SdlScreen>(settings_);
   if (settings_.OpenAtOnce) try {
       // The player sees the window as soon as any program's could show; the
@@ -161,6 +177,7 @@ bool SdlPlatform::Init(std::string* error) {
 }
 
 SdlPlatform::~SdlPlatform() {
+  SDL_DelEventWatch(WatchKeys, this);
   sound_.reset();
   pads_.reset();
   for (auto& [shape, cursor] : cursors_) SDL_FreeCursor(cursor);
@@ -233,7 +250,32 @@ void SdlPlatform::UpdateCursor(int x, int y) {
   ShowCursorShape(inside ? top.ShownForm->CursorAt(fx, fy) : Cursor::Default);
 }
 
+// A key that was down as a modal window closed did its work there (pressed
+// its button, say): it reads as up until it has been let go, or the game
+// would act on it again.
 bool SdlPlatform::KeyDown(int vk) {
+  const bool down = Held(vk);
+  if (vk < 0 || vk >= KeyCodes) return down;
+  if (!down) spent_.reset(vk);
+  return down && !spent_.test(vk);
+}
+
+// Sees every event as it comes in, before any loop takes it: a key let go and
+// pressed again between two looks at its state counts anew.
+int SdlPlatform::WatchKeys(void* self, SDL_Event* event) {
+  if (event->type == SDL_KEYUP) {
+    const int vk = VkForScancode(event->key.keysym.scancode);
+    if (vk > 0 && vk < KeyCodes) static_cast<SdlPlatform*>(self)->spent_.reset(vk);
+  }
+  return 1;
+}
+
+void SdlPlatform::SpendHeldKeys() {
+  for (int vk = 1; vk < KeyCodes; ++vk)
+    if (Held(vk)) spent_.set(vk);
+}
+
+bool SdlPlatform::Held(int vk) {
   // A tick asks for several keys in a row: one look at the system's events
   // within the same millisecond serves them all.
   const Uint64 now = SDL_GetTicks64();
@@ -355,7 +397,13 @@ void SdlPlatform::DispatchToForm(Shown& top, const SDL_Event& event) {
   Form& form = *top.ShownForm;
   const auto inside = [&form](int x, int y) { return x >= 0 && y >= 0 && x < form.Width() && y < form.Height(); };
   switch (event.type) {
+    case SDL_KEYUP:
+      top.PressedHere.erase(event.key.keysym.scancode);
+      break;
     case SDL_KEYDOWN: {
+      // A key held since before the window came up repeats into it: not its own.
+      if (!event.key.repeat) top.PressedHere.insert(event.key.keysym.scancode);
+      if (!top.PressedHere.count(event.key.keysym.scancode)) break;
       const SDL_Keymod mods = SDL_GetModState();
       const bool shift = mods & KMOD_SHIFT, ctrl = mods & KMOD_CTRL;
       const int vk = VkForScancode(event.key.keysym.scancode);
@@ -401,9 +449,9 @@ void SdlPlatform::DispatchToForm(Shown& top, const SDL_Event& event) {
 
 // An error inside a tick or a handler is shown and the loop goes on, as the
 // toolkit's default handler does.
-bool SdlPlatform::TurnShowingErrors() {
+bool SdlPlatform::TurnShowingErrors(Timer* timer) {
   try {
-    return loop_.Turn(GetTimer());
+    return loop_.Turn(timer);
   } catch (const std::exception& e) {
     ShowMessage(e.what());
   } catch (...) {
@@ -413,10 +461,12 @@ bool SdlPlatform::TurnShowingErrors() {
 }
 
 void SdlPlatform::RunMessageLoop() {
-  while (!closed_) TurnShowingErrors();
+  while (!closed_) TurnShowingErrors(GetTimer());
 }
 
-void SdlPlatform::ShowModal(Form& form) {
+void SdlPlatform::ShowModal(Form& form) { RunModal(form, true); }
+
+void SdlPlatform::RunModal(Form& form, bool ticking) {
   if (form.Visible) throw std::logic_error("a visible window cannot be shown modally");
   const Size screen = ScreenSize();
   modals_.push_back(std::make_unique<Shown>(
@@ -438,12 +488,13 @@ void SdlPlatform::ShowModal(Form& form) {
       form.ModalResult = ModalCancel;
       break;
     }
-    const bool acted = TurnShowingErrors();
+    const bool acted = TurnShowingErrors(ticking ? GetTimer() : nullptr);
     // Draw once a burst of input has been handled, not for every mouse move in it.
     if (acted && form.ModalResult == mrNone && !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) Compose();
   }
 
   form.Visible = false;
+  SpendHeldKeys();
   modals_.pop_back();
   screen_->DropTopLayer();
   formPressed_ = false;
@@ -462,8 +513,16 @@ void SdlPlatform::PlaySound(const SoundCue& cue, bool sync) {
   sound_->Play(cue, sync, [] { SDL_PumpEvents(); }, Files());
 }
 
+// Once the game window is up, a message is one of its windows: the game
+// stands still under it (no ticks), and nothing but this process touches the
+// display. Before that, the system's own box.
 void SdlPlatform::ShowMessage(const std::string& text) {
   std::fprintf(stderr, "%s: %s\n", ApplicationTitle, text.c_str());
+  if (events_ && !closed_ && screen_->Window()) {
+    MessageForm message(text);
+    RunModal(message, false);
+    return;
+  }
   const char* driver = SDL_GetCurrentVideoDriver();
   if (driver && std::string(driver) != "dummy" && std::string(driver) != "offscreen")
     ShowMessageBox(SDL_MESSAGEBOX_INFORMATION, text, screen_ ? screen_->Window() : nullptr);

@@ -268,3 +268,53 @@ TEST_F(PadTest, PlaysTheGameAndSurvivesBeingUnplugged) {
   EXPECT_EQ(game.Player.State, Stand);
   EXPECT_EQ(game.Player.CellX, startX + 1);
 }
+
+// A dialog closed with the pad's A (Enter in the menu) while A stays down: the
+// menu does not take that A for another Enter, which would show the dialog
+// again; once let go, A works as ever. No sound folder: the menu's sound after
+// the dialog takes no time that could outlast the press.
+TEST_F(PadTest, TheButtonThatClosesADialogDoesNothingMoreUntilLetGo) {
+  ScratchDir dir;
+  LevelText level;
+  level.Rows(10, 10, {"SSSSSSSS", "S@0000ES", "SSSSSSSS"});
+  WriteGameFiles(dir, {level});
+
+  const Pictures& pictures = EmbeddedPictures();
+  TFGame game(*platform_, pictures);
+  game.FormCreate();
+  TFOpcii options;
+  TFReklama farewell(&pictures.Farewell);
+  TFEto about(*platform_);
+  game.FOpcii = &options;
+  game.FReklama = &farewell;
+  game.FEto = &about;
+  platform_->OpenGameWindow(game, game.GameBox);
+
+  // Tick by tick: the pad's state set before the game's tick runs.
+  const auto a = [&](bool down) { pad_->Button(SDL_CONTROLLER_BUTTON_A, down); };
+  const auto down = [&](bool held) { pad_->Button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, held); };
+  constexpr int ClosedAt = 8, HeldUntil = 20, PressedAgainAt = 22;
+  std::vector<std::string> failed;
+  int aboutShown = 0;
+  Run(game.Timer_Game, [&](int tick) {
+    const bool up = about.Visible;
+    if (tick == 2 || tick == 4) down(true);
+    if (tick == 3 || tick == 5) down(false);
+    if (tick == 6) a(true);  // Enter on the about item: the box comes up
+    if (tick == 7) {
+      if (!up) failed.push_back("A did not show the about box");
+      a(false);
+    }
+    if (tick == ClosedAt) a(true);  // presses its button, and stays down
+    if (tick > ClosedAt && tick <= HeldUntil && up) aboutShown = tick;
+    if (tick == HeldUntil) a(false);
+    if (tick == PressedAgainAt) a(true);
+    if (tick == PressedAgainAt + 1) {
+      if (!up) failed.push_back("A pressed anew did not show the about box");
+      platform_->CloseGameWindow();
+    }
+  });
+  EXPECT_TRUE(failed.empty()) << failed.front();
+  EXPECT_EQ(aboutShown, 0) << "the about box was up again at tick " << aboutShown << " with A still down";
+  EXPECT_EQ(game.GameMode, ModeMenu);
+}

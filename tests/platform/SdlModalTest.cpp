@@ -1,7 +1,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -11,6 +13,7 @@
 #include "platform/sdl/SdlPlatform.h"
 #include "tests/platform/SdlTestEnv.h"
 #include "ui/Form.h"
+#include "ui/MessageForm.h"
 
 using namespace platform;
 
@@ -54,14 +57,18 @@ struct NoGameEvents : GameWindowEvents {
   void GameBoxClick() override { Log.push_back("click"); }
 };
 
-void PushKey(SDL_Scancode scancode) {
+// A key event as the system sends it; `repeat`: the key was already down.
+void PushKey(SDL_Scancode scancode, bool repeat = false, Uint32 type = SDL_KEYDOWN) {
   SDL_Event e{};
-  e.type = SDL_KEYDOWN;
-  e.key.state = SDL_PRESSED;
+  e.type = type;
+  e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+  e.key.repeat = repeat;
   e.key.keysym.scancode = scancode;
   e.key.keysym.sym = SDL_GetKeyFromScancode(scancode);
   SDL_PushEvent(&e);
 }
+
+void PushKeyUp(SDL_Scancode scancode) { PushKey(scancode, false, SDL_KEYUP); }
 
 void PushMouse(Uint32 type, int x, int y) {
   SDL_Event e{};
@@ -172,6 +179,23 @@ TEST_F(SdlBackend, KeysPressedBeforeAWindowCameUpAreNotItsOwn) {
   platform_->ShowModal(form);
   EXPECT_TRUE(form.Log.empty());
   EXPECT_EQ(ticks_, 3);
+}
+
+// A key held since before the window came up repeats into it; those repeats
+// are not its own, until the key is let go and pressed again.
+TEST_F(SdlBackend, KeysHeldFromBeforeAWindowDoNotRepeatIntoIt) {
+  Probe form(100, 60);
+  form.OnShown = [] {
+    PushKey(SDL_SCANCODE_RETURN, true);
+    PushKeyUp(SDL_SCANCODE_RETURN);
+    PushKey(SDL_SCANCODE_RETURN);
+    PushKey(SDL_SCANCODE_B);
+    PushKey(SDL_SCANCODE_B, true);  // pressed here: its repeats are the window's
+    PushKey(SDL_SCANCODE_A, true);
+    PushKey(SDL_SCANCODE_ESCAPE);
+  };
+  platform_->ShowModal(form);
+  EXPECT_EQ(form.Log, (std::vector<std::string>{"key 13", "key 66", "key 66", "key 27"}));
 }
 
 TEST_F(SdlBackend, ModalWindowGetsTextAndMouseInItsOwnCoordinates) {
@@ -331,4 +355,90 @@ TEST(SdlWindowAtOnce, IsTheGameWindowWithItsPlayArea) {
     EXPECT_EQ(events.Log, (std::vector<std::string>{"box 10,20", "fon " + std::to_string(box.Left - 1) + "," +
                                                                      std::to_string(box.Top)}));
   }
+}
+
+namespace {
+
+void Click(int x, int y) {
+  PushMouse(SDL_MOUSEMOTION, x, y);
+  PushMouse(SDL_MOUSEBUTTONDOWN, x, y);
+  PushMouse(SDL_MOUSEBUTTONUP, x, y);
+}
+
+}  // namespace
+
+// An error inside a tick comes up as a message in the game window: the game
+// stands still under it (no tick), nothing reaches the window under it, and
+// only its OK closes it (Enter, Space, Escape or a click); then the game goes on.
+TEST_F(SdlBackend, AnErrorInATickHoldsTheGameUntilItsMessageIsClosed) {
+  const std::string text = "the tick failed";
+  // The platform puts the message in the middle of the screen.
+  const MessageForm shape(text);
+  const int left = (screen_.Width - shape.Width()) / 2, top = (screen_.Height - shape.Height()) / 2;
+  const Rect ok = shape.PlaceOf(shape.OK);
+  const int okX = left + (ok.Left + ok.Right) / 2, okY = top + (ok.Top + ok.Bottom) / 2;
+  const Rect words = shape.PlaceOf(shape.Text);
+  using Input = std::function<void()>;
+  struct Case {
+    const char* what;
+    Input early;    // must leave the message up
+    Input closing;  // closes it
+  } cases[] = {
+      {"Enter", nullptr, [] { PushKey(SDL_SCANCODE_RETURN); }},
+      {"Escape", nullptr, [] { PushKey(SDL_SCANCODE_ESCAPE); }},
+      {"Space", nullptr, [] { PushKey(SDL_SCANCODE_SPACE); }},
+      {"a click on OK", nullptr, [&] { Click(okX, okY); }},
+      {"a key of no use, then Enter", [] { PushKey(SDL_SCANCODE_A); }, [] { PushKey(SDL_SCANCODE_RETURN); }},
+      {"a click on the words, then Escape", [&] { Click(left + words.Left + 3, top + words.Top + 3); },
+       [] { PushKey(SDL_SCANCODE_ESCAPE); }},
+      {"a click beside the message, then a click on OK", [&] { Click(left - 5, top + 5); }, [&] { Click(okX, okY); }},
+  };
+  using Clock = std::chrono::steady_clock;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Probe dialog(60, 40);  // the window whose loop the tick ran in
+    std::vector<Clock::time_point> at;
+    std::atomic<bool> failed{false};
+    ticks_ = 0;
+    onTick_ = [&] {
+      at.push_back(Clock::now());
+      if (ticks_ == 2) {
+        failed = true;
+        throw std::runtime_error(text);
+      }
+      if (ticks_ == 4) dialog.ModalResult = mrOk;
+    };
+    std::thread player([&] {
+      while (!failed) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      if (c.early) c.early();
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      c.closing();
+    });
+    timer_.Enabled = true;
+    platform_->ShowModal(dialog);
+    player.join();
+    ASSERT_EQ(at.size(), 4u);
+    EXPECT_GE(at[2] - at[1], std::chrono::milliseconds(300)) << "a tick ran under the message";
+    EXPECT_TRUE(dialog.Log.empty());
+    EXPECT_TRUE(events_.Log.empty());
+  }
+}
+
+// The window's close (SIGTERM comes to SDL as one) ends the game at once,
+// message or not.
+TEST_F(SdlBackend, ClosingTheGameUnderAMessageEndsIt) {
+  onTick_ = [&] {
+    if (ticks_ == 2) throw std::runtime_error("the tick failed");
+  };
+  std::thread closer([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+  });
+  timer_.Enabled = true;
+  platform_->RunMessageLoop();
+  closer.join();
+  EXPECT_EQ(ticks_, 2);
 }

@@ -26,7 +26,7 @@ PLAY_COMMANDS = ["cmake", "make", "pkg-config"]
 # fuzz/run.sh, the checks of the installed files and of the Debian package.
 COMMANDS = ["Xvfb", "xdotool", "xwininfo", "setxkbmap", "import", "compare", "convert",
             "cpack", "clang++", "llvm-symbolizer",
-            "openbox", "desktop-file-validate", "appstreamcli", "man", "dpkg-deb", "dpkg-shlibdeps", "file", "lintian"]
+            "openbox", "chattr", "desktop-file-validate", "appstreamcli", "man", "dpkg-deb", "dpkg-shlibdeps", "file", "lintian"]
 # Commands of the Windows and browser builds (scripts/ports/, web/), which
 # come from the port packages. Only `scripts/setup.sh ports` installs those.
 PORT_COMMANDS = ["x86_64-w64-mingw32-g++-posix", "x86_64-w64-mingw32-windres", "makensis", "wine", "winepath",

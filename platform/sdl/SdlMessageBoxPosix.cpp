@@ -1,18 +1,16 @@
-#include "platform/sdl/SdlMessageBox.h"
+// The system's message box on Linux and other POSIX desktops.
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
 
-#include "platform/Platform.h"
-
-#if defined(__unix__) && !defined(__EMSCRIPTEN__)
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
-#endif
+
+#include "platform/Platform.h"
+#include "platform/sdl/SdlMessageBox.h"
 
 namespace platform {
-
-#if defined(__unix__) && !defined(__EMSCRIPTEN__)
 
 namespace {
 
@@ -74,12 +72,6 @@ void ShowMessageBox(Uint32 flags, const std::string& text, SDL_Window* parent) {
   if (endAsked) raise(endAsked);
 }
 
-#else
-
-void ShowMessageBox(Uint32 flags, const std::string& text, SDL_Window* parent) {
-  SDL_ShowSimpleMessageBox(flags, ApplicationTitle, text.c_str(), parent);
-}
+}  // namespace platform
 
 #endif
-
-}  // namespace platform

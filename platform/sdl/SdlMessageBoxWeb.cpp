@@ -1,0 +1,15 @@
+// The system's message box in the browser: the page's alert, which runs in this process.
+#ifdef __EMSCRIPTEN__
+
+#include "platform/Platform.h"
+#include "platform/sdl/SdlMessageBox.h"
+
+namespace platform {
+
+void ShowMessageBox(Uint32 flags, const std::string& text, SDL_Window* parent) {
+  SDL_ShowSimpleMessageBox(flags, ApplicationTitle, text.c_str(), parent);
+}
+
+}  // namespace platform
+
+#endif
