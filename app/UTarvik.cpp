@@ -2,12 +2,13 @@
 
 #include <utility>
 
-#include "app/GameFiles.h"
-#include "data/LevelSetUp.h"
 #include "lang/Language.h"
 #include "platform/Keys.h"
 #include "platform/Random.h"
+#include "play/GameFiles.h"
+#include "play/LevelSetUp.h"
 #include "play/Rules.h"
+#include "play/View.h"
 #include "screens/Menu.h"
 #include "screens/Outro.h"
 #include "screens/UFReklama.h"
@@ -16,18 +17,10 @@
 
 using namespace platform;
 
-TFGame::TFGame(platform::Platform& platform, Pictures pictures)
-    : Pictures(std::move(pictures)), Platform(platform) {
+TFGame::TFGame(platform::Platform& platform, Pictures pictures) : GameScreens(platform, std::move(pictures)) {
   Timer_Game.Interval = TickMs;
   Timer_Game.Enabled = false;
   Timer_Game.OnTimer = [this] { Timer_GameTimer(); };
-}
-
-void SetPlayFont(Canvas& canvas) {
-  canvas.CanvasFont.Name = "Comic Sans MS";
-  canvas.CanvasFont.SetSizePoints(12);
-  canvas.CanvasFont.FontColor = clYellow;
-  canvas.CanvasFont.Bold = false;
 }
 
 void TFGame::FormCreate() {
@@ -160,4 +153,22 @@ void TFGame::Timer_GameTimer() {
 
   // 10. Present.
   Platform.Present(BackBuffer);
+}
+
+void TFGame::GameBoxMouseMove(int x, int y) {
+  if (!GameStarted) return;
+  MouseX = x;
+  MouseY = y;
+}
+
+// Off the play area no item can be under the pointer.
+void TFGame::Im_FonMouseMove(int, int) {
+  if (!GameStarted) return;
+  MouseX = -1;
+  MouseY = -1;
+}
+
+void TFGame::GameBoxClick() {
+  if (!GameStarted || GameMode != ModeMenu) return;
+  MenuClick(*this);
 }

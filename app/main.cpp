@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "app/GameFiles.h"
 #include "app/Options.h"
 #include "app/RunGame.h"
 #include "app/TapeSession.h"
@@ -16,6 +15,7 @@
 #include "platform/sdl/Fonts.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/StartupMessage.h"
+#include "play/GameFiles.h"
 
 int main(int argc, char** argv) {
   platform::UseStartingConsole();

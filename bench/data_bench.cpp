@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "app/UTarvik.h"
-#include "app/GameFiles.h"
 #include "data/LevelFile.h"
-#include "data/LevelSetUp.h"
 #include "platform/headless/Headless.h"
+#include "play/GameFiles.h"
+#include "play/LevelSetUp.h"
 
 namespace fs = std::filesystem;
 

@@ -10,8 +10,9 @@
 
 #include "app/UTarvik.h"
 #include "gfx/TileAtlas.h"
-#include "platform/headless/Headless.h"
 #include "platform/Random.h"
+#include "platform/headless/Headless.h"
+#include "play/View.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "app/UTarvik.h"
-#include "data/LevelSetUp.h"
 #include "platform/headless/Headless.h"
 #include "platform/sdl/Fonts.h"
+#include "play/LevelSetUp.h"
 #include "play/Rules.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "data/Limits.h"
+
 inline constexpr const char* LevelFileName = "Levels.dat";
 
-constexpr int GridSize = 90;       // a level is 90 x 90 cells
-constexpr int MaxLevels = 110;     // room in the store
 constexpr int CellRecordSize = 25; // bytes of one cell in the file
 constexpr int LevelRecordSize = 12 + GridSize * GridSize * CellRecordSize;
 constexpr int LevelFileHeaderSize = 8;

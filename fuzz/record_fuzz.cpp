@@ -4,9 +4,9 @@
 #include <cstdint>
 
 #include "app/UTarvik.h"
-#include "app/GameFiles.h"
 #include "data/RecordFile.h"
 #include "fuzz/FuzzGame.h"
+#include "play/GameFiles.h"
 #include "ui/Text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -2,15 +2,7 @@
 
 #include <array>
 
-#include "app/UTarvik.h"
-#include "gfx/Animation.h"
-
-using platform::CopyMode;
-using platform::Rect;
-
 namespace {
-
-constexpr int TileSize = 60;
 
 struct StaticTile {
   char Character;
@@ -48,16 +40,6 @@ constexpr auto StaticTilePlaces = [] {
   return places;
 }();
 
-// Plain copy of a sheet rectangle: the tile replaces what lies under it.
-void CopyTile(TFGame& game, const Rect& source, int x, int y) {
-  game.BackBuffer.Mode = CopyMode::SrcCopy;
-  game.BackBuffer.CopyRect({x, y, x + TileSize, y + TileSize}, game.ImSprite, source);
-}
-
-bool InGrid(int column, int row) {
-  return column >= 0 && column < GridSize && row >= 0 && row < GridSize;
-}
-
 }  // namespace
 
 constexpr AnimatedKindTable AnimatedKinds = [] {
@@ -72,20 +54,4 @@ bool StaticTileCell(char c, int& x, int& y) {
   x = place.X;
   y = place.Y;
   return true;
-}
-
-void DrawTile(TFGame& game, char c, int column, int row, int x, int y) {
-  int cellX = 0, cellY = 0;
-  if (StaticTileCell(c, cellX, cellY)) {
-    game.LastTileRect = {cellX, cellY, cellX + TileSize, cellY + TileSize};
-    CopyTile(game, game.LastTileRect, x, y);
-  } else if (AnimatedTileKind(c) != 0) {
-    // The view keeps its reads inside the grid; a cell outside has no animation.
-    if (InGrid(column, row))
-      StepAnimation(game.CellAnims[row * GridSize + column], game.BackBuffer, x, y);
-  } else {
-    // Unlisted characters repeat the static tile drawn most recently (nothing
-    // before the first one).
-    CopyTile(game, game.LastTileRect, x, y);
-  }
 }

@@ -1,8 +1,5 @@
 #pragma once
 // Tile characters and the pictures they are drawn with.
-#include "platform/Canvas.h"
-
-class TFGame;
 
 // The Animation kind of every character, 0 for those not animated.
 struct AnimatedKindTable {
@@ -16,5 +13,3 @@ inline int AnimatedTileKind(char c) { return AnimatedKinds.Of[static_cast<unsign
 
 // The sprite-sheet cell of a static tile character; false for others.
 bool StaticTileCell(char c, int& x, int& y);
-// Draws the tile of level cell (column, row) with character c at (x, y) of the back buffer.
-void DrawTile(TFGame& game, char c, int column, int row, int x, int y);

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "app/UTarvik.h"
-#include "data/LevelSetUp.h"
+#include "data/Limits.h"
 #include "platform/Random.h"
+#include "play/GameState.h"
+#include "play/LevelSetUp.h"
 #include "play/Rules.h"
 
 namespace {
@@ -96,7 +97,7 @@ bool Turns(int kind, char ahead, char belowAhead) {
   return false;
 }
 
-void Patrol(const TFGame& game, Enemy& e) {
+void Patrol(const GameState& game, Enemy& e) {
   const std::int64_t stride = std::int64_t(e.Pace) + game.Speed;
   int dir;
   if (e.Mode == WalkRight) {
@@ -158,7 +159,7 @@ void DrawEnemy(Enemy& e, platform::Canvas& target, int x, int y) {
   }
 }
 
-void EnemyPass(TFGame& game) {
+void EnemyPass(GameState& game) {
   // A death inside the pass rebuilds the level; the pass goes on over the
   // rebuilt records, so the count is read anew.
   for (int i = 0; i < game.EnemyCount && i < MaxEnemies; ++i) {

@@ -4,9 +4,8 @@
 
 #include "gfx/SpriteCell.h"
 
-class TFGame;
+struct GameState;
 
-constexpr int MaxEnemies = 200;
 constexpr std::uint8_t EnemyDying = 3;  // Mode of a destroyed creature
 
 struct Enemy {
@@ -30,4 +29,4 @@ void InitEnemy(Enemy& e, int kind, const platform::Canvas& sheet, int cellX, int
                std::uint8_t mode, int speed);
 void DrawEnemy(Enemy& e, platform::Canvas& target, int x, int y);
 // Step 5 of a play tick: draw the creatures in view, apply contact, patrol.
-void EnemyPass(TFGame& game);
+void EnemyPass(GameState& game);

@@ -1,8 +1,8 @@
 #include "play/Player.h"
 
-#include "app/UTarvik.h"
-#include "data/LevelSetUp.h"
 #include "platform/Random.h"
+#include "play/GameState.h"
+#include "play/LevelSetUp.h"
 #include "sound/Cues.h"
 
 using platform::RandomBelow;
@@ -24,7 +24,7 @@ void SetMaskedCell(SpriteCell& cell, const platform::Canvas& sheet, int x, int y
 }
 
 // The sideways rule: the target cell neither solid nor a platform, with a floor under it.
-bool CanWalk(const TFGame& game, int dx) {
+bool CanWalk(const GameState& game, int dx) {
   const int x = game.Player.CellX + dx, y = game.Player.CellY;
   const char target = CollisionAt(game, x, y);
   return target != 'S' && target != 'P' && CollisionAt(game, x, y + 1) != '0';
@@ -32,13 +32,13 @@ bool CanWalk(const TFGame& game, int dx) {
 
 // A ride needs the platform under the hero; `ahead` is where the platform or
 // the hero goes (the cell above him, or the cell two below).
-bool CanRide(const TFGame& game, int aheadDy) {
+bool CanRide(const GameState& game, int aheadDy) {
   const int x = game.Player.CellX, y = game.Player.CellY;
   const char ahead = CollisionAt(game, x, y + aheadDy);
   return ahead != 'S' && CollisionAt(game, x, y + 1) == 'P' && ahead != 'P';
 }
 
-void Begin(TFGame& game, PlayerState state, int countdown, Cue sound) {
+void Begin(GameState& game, PlayerState state, int countdown, Cue sound) {
   Player& p = game.Player;
   p.Countdown = countdown;
   p.State = state;
@@ -99,7 +99,7 @@ bool RideBlock(Player& p, int dir, int speed, platform::Canvas& target) {
 }
 }  // namespace
 
-void InitPlayer(TFGame& game) {
+void InitPlayer(GameState& game) {
   Player& p = game.Player;
   p.ScreenX = HeroX;
   p.ScreenY = HeroY;
@@ -118,7 +118,7 @@ void InitPlayer(TFGame& game) {
   SetMaskedCell(p.StandFrames[6], game.ImSprite, 300, 240);  // the sixth picture again
 }
 
-bool StartMove(TFGame& game, Direction direction) {
+bool StartMove(GameState& game, Direction direction) {
   Player& p = game.Player;
   const int walkStart = WalkStartDelay - game.Speed, rideStart = RideStartDelay - game.Speed;
   switch (direction) {
@@ -143,7 +143,7 @@ bool StartMove(TFGame& game, Direction direction) {
   return false;
 }
 
-bool StepPlayer(TFGame& game) {
+bool StepPlayer(GameState& game) {
   Player& p = game.Player;
   platform::Canvas& target = game.BackBuffer;
   p.Countdown -= 1;

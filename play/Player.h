@@ -4,7 +4,7 @@
 
 #include "gfx/SpriteCell.h"
 
-class TFGame;
+struct GameState;
 
 enum PlayerState : std::uint8_t { MoveLeft = 0, MoveRight = 1, MoveUp = 2, Stand = 3, MoveDown = 4 };
 enum class Direction { Right, Left, Up, Down };
@@ -24,8 +24,8 @@ struct Player {
   SpriteCell StandFrames[7];
 };
 
-void InitPlayer(TFGame& game);
+void InitPlayer(GameState& game);
 // The move-start rule of an arrow key: false when it refuses the move.
-bool StartMove(TFGame& game, Direction direction);
+bool StartMove(GameState& game, Direction direction);
 // Draws the hero and advances him; true exactly when a ride ended in this call.
-bool StepPlayer(TFGame& game);
+bool StepPlayer(GameState& game);

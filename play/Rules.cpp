@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
-#include "app/GameFiles.h"
-#include "app/UTarvik.h"
-#include "data/LevelSetUp.h"
+#include "data/Limits.h"
 #include "play/Enemies.h"
+#include "play/GameFiles.h"
+#include "play/GameState.h"
+#include "play/LevelSetUp.h"
 #include "play/Player.h"
 #include "play/View.h"
 #include "sound/Cues.h"
@@ -24,7 +25,7 @@ constexpr int EnergyRefill = 120, EnergyCap = 150;
 
 enum PickupKind { EnergyPickup = 21, PointsPickup = 22, LifePickup = 23, WeaponPickup = 24 };
 
-void StartPopup(TFGame& game, int points) {
+void StartPopup(GameState& game, int points) {
   game.PopupVisible = true;
   game.PopupRise = 0;
   game.PopupPoints = points;
@@ -35,7 +36,7 @@ bool InHeroBox(int x, int y) {
 }
 
 // What a pickup gives; the points it shows, or 0 when it is not taken.
-int Gain(TFGame& game, int kind) {
+int Gain(GameState& game, int kind) {
   switch (kind) {
     case EnergyPickup: {
       int& energy = game.Player.Energy;
@@ -61,7 +62,7 @@ int Gain(TFGame& game, int kind) {
   }
 }
 
-void Collect(TFGame& game, Animation& pickup) {
+void Collect(GameState& game, Animation& pickup) {
   const int points = Gain(game, pickup.Kind);
   if (points == 0) return;
   pickup.CellX = 0;  // out of the level
@@ -70,7 +71,7 @@ void Collect(TFGame& game, Animation& pickup) {
   PlayCue(game.Platform, Cue::Bonus, CueMode::Async);
 }
 
-void Kill(TFGame& game, Enemy& enemy) {
+void Kill(GameState& game, Enemy& enemy) {
   PlayCue(game.Platform, Cue::Puf, CueMode::Async);
   // The dying animation is drawn where the creature was, from its first frame.
   const int offsetX = enemy.OffsetX;
@@ -83,7 +84,7 @@ void Kill(TFGame& game, Enemy& enemy) {
   StartPopup(game, KillPoints);
 }
 
-void Die(TFGame& game) {
+void Die(GameState& game) {
   PlayCue(game.Platform, Cue::Krik, CueMode::Sync);
   PlayCue(game.Platform, Cue::Ham, CueMode::Sync);
   // The record is checked before the penalty: the game is recorded as it stood.
@@ -103,7 +104,7 @@ bool TouchesPlayer(int x, int y) {
          InHeroBox(left, bottom);
 }
 
-void PickupPass(TFGame& game) {
+void PickupPass(GameState& game) {
   const int count = std::min(game.BonusCount, MaxBonuses);
   for (int i = 0; i < count; ++i) {
     Animation& pickup = game.Bonuses[i];
@@ -114,7 +115,7 @@ void PickupPass(TFGame& game) {
   }
 }
 
-void ContactRule(TFGame& game, Enemy& enemy, int x, int y) {
+void ContactRule(GameState& game, Enemy& enemy, int x, int y) {
   if (enemy.Mode == EnemyDying || !TouchesPlayer(x, y)) return;
   if (game.Armed)
     Kill(game, enemy);
@@ -122,7 +123,7 @@ void ContactRule(TFGame& game, Enemy& enemy, int x, int y) {
     Die(game);
 }
 
-void ExitTest(TFGame& game) {
+void ExitTest(GameState& game) {
   const Player& hero = game.Player;
   if (hero.CellX < 0 || hero.CellX >= GridSize || hero.CellY < 0 || hero.CellY >= GridSize) return;
   if (game.TileLayer[hero.CellY][hero.CellX] != 'E') return;
@@ -139,11 +140,11 @@ void ExitTest(TFGame& game) {
   CheckRecord(game, ModeOutro);
 }
 
-void EnergyTest(TFGame& game) {
+void EnergyTest(GameState& game) {
   if (game.Player.Energy < 0) CheckRecord(game, ModeMenu);
 }
 
-void PlayTick(TFGame& game) {
+void PlayTick(GameState& game) {
   // Nothing here returns early: a death or a new level in one step leaves the
   // later steps to run on the rebuilt level.
   DrawView(game);
@@ -159,7 +160,7 @@ void PlayTick(TFGame& game) {
   EnergyTest(game);
 }
 
-void CheckRecord(TFGame& game, std::uint8_t mode) {
+void CheckRecord(GameState& game, std::uint8_t mode) {
   if (game.Score > game.RecordScore) {
     game.RecordScore = game.Score;
     game.RecordName = game.PlayerName;

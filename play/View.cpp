@@ -4,10 +4,12 @@
 #include <cstring>
 #include <string>
 
-#include "app/UTarvik.h"
+#include "data/Limits.h"
+#include "gfx/Animation.h"
 #include "gfx/TileAtlas.h"
 #include "lang/Language.h"
 #include "platform/Random.h"
+#include "play/GameState.h"
 #include "play/Rules.h"
 
 using platform::Canvas;
@@ -77,10 +79,16 @@ void FindRuns(MaskedRuns& runs, const SpriteCell& cell) {
 
 bool InGrid(int x, int y) { return x >= 0 && x < GridSize && y >= 0 && y < GridSize; }
 
+// Plain copy of a sheet rectangle: the tile replaces what lies under it.
+void CopyTile(GameState& game, const platform::Rect& source, int x, int y) {
+  game.BackBuffer.Mode = platform::CopyMode::SrcCopy;
+  game.BackBuffer.CopyRect({x, y, x + Cell, y + Cell}, game.ImSprite, source);
+}
+
 // Marks the actor when its cell lies in the window, with its cell's position.
 // Cells outside the grid show nothing and mark nothing.
 template <typename Actor>
-void MarkIfInView(const TFGame& game, Actor& actor) {
+void MarkIfInView(const GameState& game, Actor& actor) {
   const int j = actor.CellX - game.ViewX, k = actor.CellY - game.ViewY;
   if (j < -HalfColumns || j > HalfColumns || k < -HalfRows || k > HalfRows) return;
   if (!InGrid(actor.CellX, actor.CellY)) return;
@@ -127,7 +135,23 @@ void DrawMaskedRuns(MaskedRuns& runs, const SpriteCell& cell, Canvas& target, in
   target.Mode = platform::CopyMode::SrcPaint;  // where DrawMasked leaves it
 }
 
-void DrawView(TFGame& game) {
+void DrawTile(GameState& game, char c, int column, int row, int x, int y) {
+  int cellX = 0, cellY = 0;
+  if (StaticTileCell(c, cellX, cellY)) {
+    game.LastTileRect = {cellX, cellY, cellX + Cell, cellY + Cell};
+    CopyTile(game, game.LastTileRect, x, y);
+  } else if (AnimatedTileKind(c) != 0) {
+    // The view keeps its reads inside the grid; a cell outside has no animation.
+    if (InGrid(column, row))
+      StepAnimation(game.CellAnims[row * GridSize + column], game.BackBuffer, x, y);
+  } else {
+    // Unlisted characters repeat the static tile drawn most recently (nothing
+    // before the first one).
+    CopyTile(game, game.LastTileRect, x, y);
+  }
+}
+
+void DrawView(GameState& game) {
   Canvas& target = game.BackBuffer;
   // Platforms are drawn with the lift records in the order the view meets
   // them, column by column, whatever platform a record was set up for.
@@ -151,13 +175,20 @@ void DrawView(TFGame& game) {
   for (int i = 0; i < pickups; ++i) MarkIfInView(game, game.Bonuses[i]);
 }
 
-void DrawRidingLift(TFGame& game) {
+void SetPlayFont(Canvas& canvas) {
+  canvas.CanvasFont.Name = "Comic Sans MS";
+  canvas.CanvasFont.SetSizePoints(12);
+  canvas.CanvasFont.FontColor = platform::clYellow;
+  canvas.CanvasFont.Bold = false;
+}
+
+void DrawRidingLift(GameState& game) {
   const std::uint8_t state = game.Player.State;
   if (state == MoveUp || state == MoveDown)
     StepAnimation(game.RideLift, game.BackBuffer, RideLiftX, RideLiftY);
 }
 
-void DrawHud(TFGame& game) {
+void DrawHud(GameState& game) {
   Canvas& target = game.BackBuffer;
   DrawMasked(game.EnergyFrame, target, 0, 228);
 

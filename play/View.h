@@ -5,7 +5,7 @@
 
 #include "gfx/SpriteCell.h"
 
-class TFGame;
+struct GameState;
 
 // The rows of a masked picture cell cut into the runs that change what they
 // are drawn over (outside them the mask is white and the image black). The
@@ -25,6 +25,13 @@ struct MaskedRuns {
 // Draws as DrawMasked does, finding the runs first when `runs` was found for another cell.
 void DrawMaskedRuns(MaskedRuns& runs, const SpriteCell& cell, platform::Canvas& target, int x, int y);
 
-void DrawView(TFGame& game);
-void DrawRidingLift(TFGame& game);
-void DrawHud(TFGame& game);
+// Draws the tile of level cell (column, row) with character c at (x, y) of the
+// back buffer, by the tile atlas: a static tile from the sprite sheet, an
+// animated one by its cell's animation, any other as the last static tile drawn.
+void DrawTile(GameState& game, char c, int column, int row, int x, int y);
+void DrawView(GameState& game);
+void DrawRidingLift(GameState& game);
+void DrawHud(GameState& game);
+
+// The font of play texts: yellow, 12 points.
+void SetPlayFont(platform::Canvas& canvas);

@@ -2,11 +2,12 @@
 
 #include <string>
 
-#include "app/UTarvik.h"
-#include "data/LevelSetUp.h"
 #include "lang/Language.h"
 #include "platform/Keys.h"
+#include "play/LevelSetUp.h"
 #include "play/Rules.h"
+#include "play/View.h"
+#include "screens/GameScreens.h"
 #include "screens/UEto.h"
 #include "screens/UFReklama.h"
 #include "screens/UOpcii.h"
@@ -38,14 +39,14 @@ constexpr int RecordFontPoints = 16;
 
 // Is the last pointer position strictly inside item `i`, with its right edge at
 // MenuOrigin + `rightEdge`?
-bool PointerOnItem(const TFGame& game, int i, int rightEdge) {
+bool PointerOnItem(const GameScreens& game, int i, int rightEdge) {
   const int o = game.MenuOrigin, m = game.MenuMargin;
   return game.MouseX > o + ItemLeftEdge && game.MouseX < o + rightEdge &&
          game.MouseY > o + m + ItemBand * i && game.MouseY < o + ItemBand * (i + 1) - m;
 }
 
 // Items 0..3 in turn, first match wins; the about item's hover edge is wider.
-void HitTest(TFGame& game) {
+void HitTest(GameScreens& game) {
   for (int i = 0; i < ItemCount; ++i) {
     const int rightEdge = i == AboutItem ? AboutHoverRightEdge : ItemRightEdge;
     if (PointerOnItem(game, i, rightEdge)) {
@@ -58,28 +59,28 @@ void HitTest(TFGame& game) {
   game.ClickArmed = 1;
 }
 
-void DrawHighlight(TFGame& game, int i) {
+void DrawHighlight(GameScreens& game, int i) {
   const int o = game.MenuOrigin;
   game.BackBuffer.Mode = CopyMode::SrcCopy;
   game.BackBuffer.CopyRect({o, o + ItemBand * i, o + StripWidth, o + ItemBand * (i + 1)},
                            game.ImButtons, {0, ItemBand * i, StripWidth, ItemBand * (i + 1)});
 }
 
-void DrawStar(TFGame& game) {
+void DrawStar(GameScreens& game) {
   if (game.StarCounter >= StarLastFrame) game.StarCounter = StarFirstFrame - 1;
   ++game.StarCounter;
   DrawMasked(game.StarFrames[game.StarCounter], game.BackBuffer, game.StarX, game.StarY);
 }
 
 // The item under the star, or -1 when StarY holds none of the rows.
-int StarItem(const TFGame& game) {
+int StarItem(const GameScreens& game) {
   for (int i = 0; i < ItemCount; ++i)
     if (game.StarY == StarRows[i]) return i;
   return -1;
 }
 
 // Moves the star by `step` items, wrapping; false when StarY was on no item.
-bool MoveStar(TFGame& game, int step) {
+bool MoveStar(GameScreens& game, int step) {
   const int item = StarItem(game);
   if (item < 0) return false;
   game.StarX = StarLeft;
@@ -89,14 +90,14 @@ bool MoveStar(TFGame& game, int step) {
 }
 
 // The timer stops for good here: no menu step runs behind the closing window.
-void LeaveProgram(TFGame& game) {
+void LeaveProgram(GameScreens& game) {
   game.Timer_Game.Enabled = false;
   PlayCue(game.Platform, Cue::Exit, CueMode::Async);
   game.Platform.ShowModal(*game.FReklama);
   game.Platform.CloseGameWindow();
 }
 
-void HandleEnter(TFGame& game) {
+void HandleEnter(GameScreens& game) {
   PlayCue(game.Platform, Cue::Pause, CueMode::Async);
   if (game.StarY == StarRows[NewGameItem] && game.EnterGuard == 0) NewGame(game);
   if (game.StarY == StarRows[OptionsItem] && game.EnterGuard == 0) {
@@ -118,13 +119,13 @@ void HandleEnter(TFGame& game) {
   }
 }
 
-std::string RecordLine(const TFGame& game) {
+std::string RecordLine(const GameScreens& game) {
   return lang::Format(lang::Msg::RecordLine, {{"name", game.RecordName},
                                               {"level", std::to_string(LevelNumber(game.RecordLevel))},
                                               {"score", std::to_string(game.RecordScore)}});
 }
 
-void DrawRecordLine(TFGame& game) {
+void DrawRecordLine(GameScreens& game) {
   Canvas& canvas = game.BackBuffer;
   canvas.CanvasFont.FontColor = clLime;
   canvas.CanvasFont.Name = "Comic Sans MS";
@@ -137,7 +138,7 @@ void DrawRecordLine(TFGame& game) {
 
 // A dialog opened by a click holds the Enter guard too: the menu keeps ticking
 // behind it, and Enter there must not show the same dialog again.
-void ShowGuarded(TFGame& game, Form& dialog) {
+void ShowGuarded(GameScreens& game, Form& dialog) {
   game.EnterGuard = 1;
   game.Platform.ShowModal(dialog);
   game.EnterGuard = 0;
@@ -145,7 +146,7 @@ void ShowGuarded(TFGame& game, Form& dialog) {
 
 }  // namespace
 
-void ReadOptions(TFGame& game) {
+void ReadOptions(GameScreens& game) {
   const TFOpcii& options = *game.FOpcii;
   if (options.RB_N.Checked) game.Speed = 0;
   if (options.RB_B.Checked) game.Speed = 1;
@@ -153,7 +154,7 @@ void ReadOptions(TFGame& game) {
   if (game.GameMode == ModeMenu) game.PlayerName = options.E_Name.Text;
 }
 
-void MenuTick(TFGame& game) {
+void MenuTick(GameScreens& game) {
   for (std::uint8_t& hover : game.ItemHover) hover = 0;
   game.Platform.SetCursor(Cursor::Default);
   HitTest(game);
@@ -187,7 +188,7 @@ void MenuTick(TFGame& game) {
   SetPlayFont(game.BackBuffer);
 }
 
-void NewGame(TFGame& game) {
+void NewGame(GameState& game) {
   game.Platform.SetCursor(Cursor::None);
   game.CurrentLevel = 0;
   game.Score = 0;
@@ -198,26 +199,12 @@ void NewGame(TFGame& game) {
   game.GameMode = ModePlay;
 }
 
-void TFGame::GameBoxMouseMove(int x, int y) {
-  if (!GameStarted) return;
-  MouseX = x;
-  MouseY = y;
-}
-
-// Off the play area no item can be under the pointer.
-void TFGame::Im_FonMouseMove(int, int) {
-  if (!GameStarted) return;
-  MouseX = -1;
-  MouseY = -1;
-}
-
-void TFGame::GameBoxClick() {
-  if (!GameStarted || GameMode != ModeMenu) return;
-  if (PointerOnItem(*this, ExitItem, ItemRightEdge)) LeaveProgram(*this);
-  if (PointerOnItem(*this, NewGameItem, ItemRightEdge)) NewGame(*this);
-  if (PointerOnItem(*this, OptionsItem, ItemRightEdge)) {
-    ShowGuarded(*this, *FOpcii);
-    ReadOptions(*this);
+void MenuClick(GameScreens& game) {
+  if (PointerOnItem(game, ExitItem, ItemRightEdge)) LeaveProgram(game);
+  if (PointerOnItem(game, NewGameItem, ItemRightEdge)) NewGame(game);
+  if (PointerOnItem(game, OptionsItem, ItemRightEdge)) {
+    ShowGuarded(game, *game.FOpcii);
+    ReadOptions(game);
   }
-  if (PointerOnItem(*this, AboutItem, ItemRightEdge)) ShowGuarded(*this, *FEto);
+  if (PointerOnItem(game, AboutItem, ItemRightEdge)) ShowGuarded(game, *game.FEto);
 }

@@ -1,9 +1,12 @@
 #pragma once
 // The main menu.
-class TFGame;
+struct GameScreens;
+struct GameState;
 
-void MenuTick(TFGame& game);
-void NewGame(TFGame& game);
+void MenuTick(GameScreens& game);
+void NewGame(GameState& game);
 // After the options dialog: the speed from the radio buttons, and the name only
 // when the menu showed the dialog (from play the name field is greyed).
-void ReadOptions(TFGame& game);
+void ReadOptions(GameScreens& game);
+// A click on the play area while the menu shows: the item under the pointer acts.
+void MenuClick(GameScreens& game);

@@ -1,7 +1,7 @@
 #include "screens/Outro.h"
 
-#include "app/UTarvik.h"
 #include "platform/Keys.h"
+#include "screens/GameScreens.h"
 #include "sound/Cues.h"
 
 using namespace platform;
@@ -20,12 +20,12 @@ constexpr int TextX = 200, TextY = 385;
 constexpr int TextFirstPos = -55, TextLastPos = 630;
 constexpr int TextDelayTicks = 4;
 
-void ClearScreen(TFGame& game) {
+void ClearScreen(GameScreens& game) {
   game.BackBuffer.SetBrushColor(clBlack);
   game.BackBuffer.FillRect({0, 0, PlayWidth, PlayHeight});
 }
 
-void DrawTextWindow(TFGame& game) {
+void DrawTextWindow(GameScreens& game) {
   const int top = game.TextPos;
   game.BackBuffer.CopyRect({TextX, TextY, TextX + TextWidth, TextY + TextWindowHeight}, game.Im_Text,
                            {0, top, TextWidth, top + TextWindowHeight});
@@ -45,7 +45,7 @@ void SetUpOutroScene(OutroScene& scene, const Canvas& bober, const Canvas& luna,
   SetSpriteCell(scene.EndCaption, end, 0, 0, 0, 0, 495, 60);
 }
 
-void DrawOutroScene(TFGame& game) {
+void DrawOutroScene(GameScreens& game) {
   OutroScene& scene = game.Outro;
   DrawOpaque(scene.SnoreCells[game.SnoreToggle], game.BackBuffer, 250, 44);
   DrawOpaque(scene.MoonCell, game.BackBuffer, 500, 44);
@@ -56,7 +56,7 @@ void DrawOutroScene(TFGame& game) {
   }
 }
 
-bool StepBogeyman(TFGame& game) {
+bool StepBogeyman(GameScreens& game) {
   DrawOpaque(game.Outro.BogeymanFrames[game.BogeymanFrame], game.BackBuffer, BogeymanX, BogeymanY);
   if (--game.BogeymanDelay >= 0) return false;
   game.BogeymanDelay = BogeymanDelayTicks;
@@ -65,7 +65,7 @@ bool StepBogeyman(TFGame& game) {
   return false;
 }
 
-void OutroTick(TFGame& game) {
+void OutroTick(GameScreens& game) {
   ClearScreen(game);
   DrawOutroScene(game);
 
@@ -90,7 +90,7 @@ void OutroTick(TFGame& game) {
   }
 }
 
-void EndScreenTick(TFGame& game) {
+void EndScreenTick(GameScreens& game) {
   ClearScreen(game);
   DrawOutroScene(game);
   DrawOpaque(game.Outro.BogeymanFrames[BogeymanFrameCount - 1], game.BackBuffer, BogeymanX, BogeymanY);

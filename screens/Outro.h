@@ -3,7 +3,7 @@
 // the end screen.
 #include "gfx/SpriteCell.h"
 
-class TFGame;
+struct GameScreens;
 
 struct OutroScene {
   SpriteCell BeaverCell;
@@ -16,7 +16,7 @@ struct OutroScene {
 void SetUpOutroScene(OutroScene& scene, const platform::Canvas& bober, const platform::Canvas& luna,
                      const platform::Canvas& z1, const platform::Canvas& z2,
                      const platform::Canvas& buka, const platform::Canvas& end);
-void DrawOutroScene(TFGame& game);
-bool StepBogeyman(TFGame& game);
-void OutroTick(TFGame& game);
-void EndScreenTick(TFGame& game);
+void DrawOutroScene(GameScreens& game);
+bool StepBogeyman(GameScreens& game);
+void OutroTick(GameScreens& game);
+void EndScreenTick(GameScreens& game);

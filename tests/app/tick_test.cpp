@@ -1,8 +1,8 @@
 // The frame tick: the keys that work in every screen, in their order.
 #include <gtest/gtest.h>
 
-#include "data/LevelSetUp.h"
 #include "platform/Keys.h"
+#include "play/LevelSetUp.h"
 #include "screens/Menu.h"
 #include "screens/UOpcii.h"
 #include "sound/Cues.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/GameFiles.h"
 #include "data/LevelFile.h"
+#include "play/GameFiles.h"
 #include "tests/support/LevelBuilder.h"
 #include "tests/support/TestGame.h"
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "app/GameFiles.h"
-#include "data/LevelSetUp.h"
 #include "gfx/Animation.h"
 #include "play/Enemies.h"
+#include "play/GameFiles.h"
+#include "play/LevelSetUp.h"
 #include "tests/support/LevelBuilder.h"
 #include "tests/support/TestGame.h"
 

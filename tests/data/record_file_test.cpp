@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "app/GameFiles.h"
 #include "data/RecordFile.h"
-#include "play/Rules.h"
 #include "platform/FileStorage.h"
 #include "platform/Keys.h"
-#include "ui/Text.h"
+#include "play/GameFiles.h"
+#include "play/Rules.h"
 #include "tests/support/LevelBuilder.h"
 #include "tests/support/TestGame.h"
+#include "ui/Text.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gfx/TileAtlas.h"
+#include "play/View.h"
 #include "tests/gfx/GfxFixture.h"
 
 using namespace gfxtest;

@@ -1,6 +1,6 @@
 #include "tests/play/PlayGame.h"
 
-#include "data/LevelSetUp.h"
+#include "play/LevelSetUp.h"
 #include "play/Rules.h"
 #include "screens/Menu.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "data/LevelSetUp.h"
+#include "play/LevelSetUp.h"
 #include "tests/play/PlayGame.h"
 
 namespace {

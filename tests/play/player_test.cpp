@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "data/LevelSetUp.h"
 #include "platform/Keys.h"
+#include "play/LevelSetUp.h"
 #include "sound/Cues.h"
 #include "tests/play/PlayGame.h"
 

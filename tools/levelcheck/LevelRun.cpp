@@ -4,9 +4,9 @@
 #include <random>
 #include <stdexcept>
 
-#include "data/LevelSetUp.h"
 #include "platform/Keys.h"
 #include "platform/Random.h"
+#include "play/LevelSetUp.h"
 #include "play/Player.h"
 #include "play/Rules.h"
 #include "tools/levelc/LevelBytes.h"

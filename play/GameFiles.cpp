@@ -1,9 +1,10 @@
-#include "app/GameFiles.h"
+#include "play/GameFiles.h"
 
-#include "app/UTarvik.h"
 #include "data/LevelFile.h"
+#include "data/Limits.h"
 #include "data/RecordFile.h"
 #include "lang/Language.h"
+#include "play/GameState.h"
 #include "ui/Text.h"
 
 namespace {
@@ -28,7 +29,7 @@ std::string LevelsFaultMessage(const ParsedLevels& parsed) {
 
 }  // namespace
 
-bool LoadLevels(TFGame& game) {
+bool LoadLevels(GameState& game) {
   const std::optional<std::string> bytes = game.Platform.Files().ReadData(LevelFileName, MaxLevelFileBytes);
   if (!bytes) {
     game.Platform.ShowMessage(lang::Tr(lang::Msg::LevelsCannotOpen));
@@ -38,7 +39,7 @@ bool LoadLevels(TFGame& game) {
   return LoadLevels(game, *bytes, spare);
 }
 
-bool LoadLevels(TFGame& game, const std::string& bytes, ParsedLevels& spare) {
+bool LoadLevels(GameState& game, const std::string& bytes, ParsedLevels& spare) {
   ParseLevels(bytes, spare);
   if (spare.Problem != ParsedLevels::Fault::None) {
     game.Platform.ShowMessage(LevelsFaultMessage(spare));
@@ -53,7 +54,7 @@ bool LoadLevels(TFGame& game, const std::string& bytes, ParsedLevels& spare) {
   return true;
 }
 
-bool LoadRecord(TFGame& game) {
+bool LoadRecord(GameState& game) {
   const std::optional<std::string> bytes = game.Platform.Files().ReadPlayerFile(RecordFileName, MaxRecordFileBytes);
   if (!bytes) {
     game.Platform.ShowMessage(lang::Tr(lang::Msg::RecordCannotOpen));
@@ -66,7 +67,7 @@ bool LoadRecord(TFGame& game) {
   return true;
 }
 
-void SaveRecord(TFGame& game) {
+void SaveRecord(GameState& game) {
   const std::string bytes = RecordBytes(platform::Utf8ToCp1251(game.RecordName), game.RecordLevel, game.RecordScore);
   if (!game.Platform.Files().SavePlayerFile(RecordFileName, bytes)) game.Platform.ShowMessage(lang::Tr(lang::Msg::RecordCannotCreate));
 }

@@ -1,14 +1,14 @@
-#include "data/LevelSetUp.h"
+#include "play/LevelSetUp.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "app/UTarvik.h"
+#include "data/Limits.h"
 #include "gfx/Animation.h"
 #include "gfx/TileAtlas.h"
 #include "play/Enemies.h"
+#include "play/GameState.h"
 #include "play/Player.h"
-#include "play/Rules.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ bool InsideGrid(int x, int y) { return x >= 0 && x < GridSize && y >= 0 && y < G
 
 }  // namespace
 
-void ClearLayers(TFGame& game) {
+void ClearLayers(GameState& game) {
   game.EnemyCount = 0;
   game.BonusCount = 0;
   for (int y = 0; y < GridSize; ++y)
@@ -41,7 +41,7 @@ void ClearLayers(TFGame& game) {
 
 // The callers keep CurrentLevel below LevelCount, and the store always holds
 // at least one level once the game runs.
-void SetUpLevel(TFGame& game, std::uint8_t afterDeath) {
+void SetUpLevel(GameState& game, std::uint8_t afterDeath) {
   ClearLayers(game);
   const StoredLevel& level = game.LevelStore[game.CurrentLevel];
   int lifts = 0, pickups = 0, creatures = 0;
@@ -95,6 +95,6 @@ void SetUpLevel(TFGame& game, std::uint8_t afterDeath) {
   InitPlayer(game);
 }
 
-char CollisionAt(const TFGame& game, int x, int y) {
+char CollisionAt(const GameState& game, int x, int y) {
   return InsideGrid(x, y) ? game.CollisionLayer[y][x] : 'S';
 }
