@@ -16,6 +16,7 @@
 #include "tape/TapePlatforms.h"
 
 using namespace platform;
+using namespace tape;
 namespace fs = std::filesystem;
 
 namespace {

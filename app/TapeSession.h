@@ -25,7 +25,7 @@ std::uint32_t GameChecksum(const TFGame& game);
 // Returns the exit status.
 int RecordGame(platform::Platform& screen, const std::string& path);
 // Reads and checks a whole tape file; on failure says why on stderr.
-std::optional<platform::Tape> LoadTapeFile(const std::string& path);
+std::optional<tape::Tape> LoadTapeFile(const std::string& path);
 // Plays `tape` back on the data of `files` and on `screen`, or unseen and
 // unheard when it is nullptr, prints the result and returns the exit status.
-int ReplayGame(const platform::Tape& tape, platform::Storage& files, platform::Platform* screen, bool fast);
+int ReplayGame(const tape::Tape& tape, platform::Storage& files, platform::Platform* screen, bool fast);

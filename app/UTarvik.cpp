@@ -16,6 +16,7 @@
 #include "sound/Cues.h"
 
 using namespace platform;
+using namespace ui;
 
 TFGame::TFGame(platform::Platform& platform, Pictures pictures) : GameScreens(platform, std::move(pictures)) {
   Timer_Game.Interval = TickMs;

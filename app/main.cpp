@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
   }
 
   // A tape is checked whole before any window opens; --verify needs none.
-  std::optional<platform::Tape> tape;
+  std::optional<tape::Tape> tape;
   const std::string& tapeToPlay = cli.VerifyTape.empty() ? cli.ReplayTape : cli.VerifyTape;
   if (!tapeToPlay.empty() && !(tape = LoadTapeFile(tapeToPlay))) return ExitBadTape;
   const platform::GameFolders folders = platform::FindGameFolders(platform::ThisProcess());

@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   game.RecordScore = 10;
   fuzz::WriteFile("Rec.dat", data, size);
   fuzz::Require(LoadRecord(game), "an existing record file was refused");
-  fuzz::Require(platform::Utf8ToCp1251(game.RecordName).size() < RecordNameBuffer, "name past the buffer");
+  fuzz::Require(ui::Utf8ToCp1251(game.RecordName).size() < RecordNameBuffer, "name past the buffer");
 
   const std::int32_t level = game.RecordLevel, score = game.RecordScore;
   SaveRecord(game);

@@ -31,17 +31,17 @@ void WriteLevels() {
   written = true;
 }
 
-void Replay(const platform::Tape& tape) {
+void Replay(const tape::Tape& tape) {
   if (tape.TickCount > MaxReplayTicks) return;
   WriteLevels();
   fuzz::WriteFile("Rec.dat", tape.RecordBefore.value_or(RecordFile("Qen", 0, 10)));
-  platform::ReplayPlatform player(tape, nullptr, true);
+  tape::ReplayPlatform player(tape, nullptr, true);
   player.SetStorage(&fuzz::Files());
   platform::SetSeedSource([seed = tape.Seed] { return seed; });
   try {
     // No pictures: nothing to draw, the rules run all the same.
     RunGame(player, Pictures(), [&player](TFGame& game) { player.Checksum = [&game] { return GameChecksum(game); }; });
-  } catch (const platform::ReplayStopped&) {
+  } catch (const tape::ReplayStopped&) {
     // The game left the tape: a damaged tape's usual end.
   }
   platform::SetSeedSource({});
@@ -49,14 +49,14 @@ void Replay(const platform::Tape& tape) {
 }
 
 void ReadAndWriteBack(const std::string& bytes) {
-  platform::Tape tape;
+  tape::Tape tape;
   std::string error;
-  if (!platform::DecodeTape(bytes, &tape, &error)) {
+  if (!tape::DecodeTape(bytes, &tape, &error)) {
     fuzz::Require(!error.empty(), "a refused tape without a reason");
     return;
   }
-  platform::Tape again;
-  fuzz::Require(platform::DecodeTape(platform::EncodeTape(tape), &again, &error), "a written tape cannot be read");
+  tape::Tape again;
+  fuzz::Require(tape::DecodeTape(tape::EncodeTape(tape), &again, &error), "a written tape cannot be read");
   fuzz::Require(again == tape, "a written tape reads back different");
   Replay(tape);
 }
@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string bytes(reinterpret_cast<const char*>(data), size);
   ReadAndWriteBack(bytes);
   if (size < 4) return 0;
-  const std::uint32_t crc = platform::Crc32(data, size - 4);
+  const std::uint32_t crc = tape::Crc32(data, size - 4);
   for (int i = 0; i < 4; ++i) bytes[size - 4 + i] = char(crc >> (8 * i));
   ReadAndWriteBack(bytes);
   return 0;

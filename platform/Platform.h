@@ -10,10 +10,12 @@
 #include "platform/Storage.h"
 #include "platform/Timer.h"
 
-namespace platform {
-
 // A modal window; the dialog toolkit (ui/) defines it, the backends show it.
+namespace ui {
 class Form;
+}
+
+namespace platform {
 
 enum class Cursor { Default, None, IBeam, Hand };
 
@@ -71,7 +73,7 @@ class Platform {
   virtual bool ServeWindow() { return true; }
   // Shows `form` modally: a nested loop that keeps delivering timer ticks and
   // returns when the form sets a modal result.
-  virtual void ShowModal(Form& form) = 0;
+  virtual void ShowModal(ui::Form& form) = 0;
 
   // Plays a cue. One sound at a time: a new one cuts the one playing. A
   // synchronous cue returns when it has ended, and takes its length even where

@@ -61,14 +61,14 @@ bool LoadRecord(GameState& game) {
     return false;
   }
   const RecordFields fields = ParseRecord(*bytes);
-  if (fields.Name) game.RecordName = platform::Cp1251ToUtf8(*fields.Name);
+  if (fields.Name) game.RecordName = ui::Cp1251ToUtf8(*fields.Name);
   if (fields.Level) game.RecordLevel = *fields.Level;
   if (fields.Score) game.RecordScore = *fields.Score;
   return true;
 }
 
 void SaveRecord(GameState& game) {
-  const std::string bytes = RecordBytes(platform::Utf8ToCp1251(game.RecordName), game.RecordLevel, game.RecordScore);
+  const std::string bytes = RecordBytes(ui::Utf8ToCp1251(game.RecordName), game.RecordLevel, game.RecordScore);
   if (!game.Platform.Files().SavePlayerFile(RecordFileName, bytes)) game.Platform.ShowMessage(lang::Tr(lang::Msg::RecordCannotCreate));
 }
 

@@ -14,6 +14,7 @@
 #include "sound/Cues.h"
 
 using namespace platform;
+using namespace ui;
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "lang/Language.h"
 
 using namespace platform;
+using namespace ui;
 
 namespace {
 

@@ -13,13 +13,13 @@ struct MakerContacts {
   std::string Mail;
 };
 
-class TFEto : public platform::Form {
+class TFEto : public ui::Form {
  public:
   explicit TFEto(platform::Platform& platform, MakerContacts maker = {TARVIK_MAKER_WEB, TARVIK_MAKER_MAIL});
-  platform::Panel Panel1;
-  platform::Button Button1;
-  platform::Memo Memo1;
-  platform::Label Label1, Label2;
+  ui::Panel Panel1;
+  ui::Button Button1;
+  ui::Memo Memo1;
+  ui::Label Label1, Label2;
 
   void Button1Click();
   void Label1Click();

@@ -1,6 +1,7 @@
 #include "screens/UFReklama.h"
 
 using namespace platform;
+using namespace ui;
 
 TFReklama::TFReklama(const Canvas* picture) {
   BorderWidth = 3;

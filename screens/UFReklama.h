@@ -3,10 +3,10 @@
 #include "ui/Controls.h"
 #include "ui/Form.h"
 
-class TFReklama : public platform::Form {
+class TFReklama : public ui::Form {
  public:
   explicit TFReklama(const platform::Canvas* picture);
-  platform::Image Image1;
+  ui::Image Image1;
 
   void Image1Click();
   void FormKeyDown();

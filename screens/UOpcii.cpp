@@ -3,6 +3,7 @@
 #include "lang/Language.h"
 
 using namespace platform;
+using namespace ui;
 
 namespace {
 

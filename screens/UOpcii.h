@@ -3,14 +3,14 @@
 #include "ui/Controls.h"
 #include "ui/Form.h"
 
-class TFOpcii : public platform::Form {
+class TFOpcii : public ui::Form {
  public:
   TFOpcii();
-  platform::GroupBox GBName;
-  platform::Edit E_Name;
-  platform::GroupBox GroupBox1;
-  platform::RadioButton RB_N, RB_B, RB_S;
-  platform::Button Button1;
+  ui::GroupBox GBName;
+  ui::Edit E_Name;
+  ui::GroupBox GroupBox1;
+  ui::RadioButton RB_N, RB_B, RB_S;
+  ui::Button Button1;
 
   void Button1Click();
   // Each showing starts where the player acts first: the name, or the speed

@@ -7,7 +7,10 @@
 #include "ui/Controls.h"
 #include "ui/Form.h"
 
-namespace platform {
+using namespace platform;
+using namespace ui;
+
+namespace tape {
 
 namespace {
 
@@ -460,4 +463,4 @@ TapeEvent TapeEventReader::Next() {
   return e;
 }
 
-}  // namespace platform
+}  // namespace tape

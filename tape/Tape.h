@@ -39,9 +39,11 @@
 #include <string>
 #include <vector>
 
-namespace platform {
-
+namespace ui {
 class Form;
+}
+
+namespace tape {
 
 constexpr int TapeVersion = 1;
 constexpr std::uint32_t TapeChecksumTicks = 35;  // a checksum after every 35th tick
@@ -65,9 +67,9 @@ struct DialogResult {
   std::vector<Value> Values;
   bool operator==(const DialogResult&) const = default;
 
-  static DialogResult Of(const Form& form);
+  static DialogResult Of(const ui::Form& form);
   // Puts the values back into `form`; false when its controls are not the recorded ones.
-  bool ApplyTo(Form& form) const;
+  bool ApplyTo(ui::Form& form) const;
 };
 
 struct TapeEvent {
@@ -166,4 +168,4 @@ class TapeBuilder {
   TapeEvent run_;               // simple ticks not yet written
 };
 
-}  // namespace platform
+}  // namespace tape

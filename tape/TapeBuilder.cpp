@@ -4,7 +4,7 @@
 
 #include "tape/Tape.h"
 
-namespace platform {
+namespace tape {
 
 std::uint32_t TapeBuilder::BeginTick() {
   open_.push_back({});
@@ -76,4 +76,4 @@ void TapeBuilder::Add(TapeEvent event) {
   tape_.Append(event);
 }
 
-}  // namespace platform
+}  // namespace tape

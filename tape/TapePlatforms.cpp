@@ -7,7 +7,10 @@
 #include "platform/Keys.h"
 #include "ui/Form.h"
 
-namespace platform {
+using namespace platform;
+using namespace ui;
+
+namespace tape {
 
 void RecordingPlatform::OpenGameWindow(GameWindowEvents& events, const Rect& gameBox) {
   events_ = &events;
@@ -224,4 +227,4 @@ void ReplayPlatform::ShowModal(Form& form) {
   tick_ = std::move(outer);
 }
 
-}  // namespace platform
+}  // namespace tape

@@ -14,25 +14,25 @@
 #include "platform/Platform.h"
 #include "tape/Tape.h"
 
-namespace platform {
+namespace tape {
 
 // The game's state in one number, read beside the game after a tick.
 using StateChecksum = std::function<std::uint32_t()>;
 
-class RecordingPlatform : public Platform, private GameWindowEvents {
+class RecordingPlatform : public platform::Platform, private platform::GameWindowEvents {
  public:
-  RecordingPlatform(Platform& inner, Tape& tape) : inner_(inner), builder_(tape) {}
+  RecordingPlatform(platform::Platform& inner, Tape& tape) : inner_(inner), builder_(tape) {}
   StateChecksum Checksum;
 
-  Size ScreenSize() override { return inner_.ScreenSize(); }
-  void OpenGameWindow(GameWindowEvents& events, const Rect& gameBox) override;
-  void Present(const Canvas& frame) override { inner_.Present(frame); }
-  void SetCursor(Cursor cursor) override { inner_.SetCursor(cursor); }
+  platform::Size ScreenSize() override { return inner_.ScreenSize(); }
+  void OpenGameWindow(platform::GameWindowEvents& events, const platform::Rect& gameBox) override;
+  void Present(const platform::Canvas& frame) override { inner_.Present(frame); }
+  void SetCursor(platform::Cursor cursor) override { inner_.SetCursor(cursor); }
   void CloseGameWindow() override { inner_.CloseGameWindow(); }
   bool KeyDown(int vk) override;
   void RunMessageLoop() override;
-  void ShowModal(Form& form) override;
-  void PlaySound(const SoundCue& cue, bool sync) override { inner_.PlaySound(cue, sync); }
+  void ShowModal(ui::Form& form) override;
+  void PlaySound(const platform::SoundCue& cue, bool sync) override { inner_.PlaySound(cue, sync); }
   void ShowMessage(const std::string& text) override { inner_.ShowMessage(text); }
   void OpenUrl(const std::string& url) override { inner_.OpenUrl(url); }
 
@@ -41,9 +41,9 @@ class RecordingPlatform : public Platform, private GameWindowEvents {
   void Im_FonMouseMove(int x, int y) override;
   void GameBoxClick() override;
 
-  Platform& inner_;
+  platform::Platform& inner_;
   TapeBuilder builder_;
-  GameWindowEvents* events_ = nullptr;
+  platform::GameWindowEvents* events_ = nullptr;
 };
 
 // Why a replay ended before its tape did: the game and the tape parted
@@ -55,23 +55,23 @@ struct ReplayStopped : std::runtime_error {
   bool ByEscape;       // the player stopped it
 };
 
-class ReplayPlatform : public Platform {
+class ReplayPlatform : public platform::Platform {
  public:
   // `screen` shows the replay and plays its sounds (nullptr: nothing is shown
   // or heard). `fast`: no waiting between ticks and no sound. The tape must
   // have passed DecodeTape.
-  ReplayPlatform(const Tape& tape, Platform* screen, bool fast);
+  ReplayPlatform(const Tape& tape, platform::Platform* screen, bool fast);
   StateChecksum Checksum;
   // Called after every tick, with the game's state of that moment.
   std::function<void()> AfterTick;
   std::uint32_t TicksRun() const { return ticks_; }
 
-  Size ScreenSize() override { return screen_ ? screen_->ScreenSize() : Size{800, 600}; }
-  void OpenGameWindow(GameWindowEvents& events, const Rect& gameBox) override;
-  void Present(const Canvas& frame) override {
+  platform::Size ScreenSize() override { return screen_ ? screen_->ScreenSize() : platform::Size{800, 600}; }
+  void OpenGameWindow(platform::GameWindowEvents& events, const platform::Rect& gameBox) override;
+  void Present(const platform::Canvas& frame) override {
     if (screen_) screen_->Present(frame);
   }
-  void SetCursor(Cursor cursor) override {
+  void SetCursor(platform::Cursor cursor) override {
     if (screen_) screen_->SetCursor(cursor);
   }
   void CloseGameWindow() override { closed_ = true; }
@@ -80,8 +80,8 @@ class ReplayPlatform : public Platform {
   void RunMessageLoop() override;
   // The window is not shown: the ticks that ran under it come from the tape,
   // then its recorded values go into its controls.
-  void ShowModal(Form& form) override;
-  void PlaySound(const SoundCue& cue, bool sync) override {
+  void ShowModal(ui::Form& form) override;
+  void PlaySound(const platform::SoundCue& cue, bool sync) override {
     if (screen_ && !fast_) screen_->PlaySound(cue, sync);
   }
   void ShowMessage(const std::string& text) override;
@@ -110,9 +110,9 @@ class ReplayPlatform : public Platform {
   TapeEvent Take();
 
   const Tape& tape_;
-  Platform* screen_;
+  platform::Platform* screen_;
   bool fast_;
-  GameWindowEvents* events_ = nullptr;
+  platform::GameWindowEvents* events_ = nullptr;
   bool closed_ = false;
   TapeEventReader reader_;
   std::optional<TapeEvent> next_;
@@ -121,4 +121,4 @@ class ReplayPlatform : public Platform {
   std::chrono::steady_clock::time_point due_{};
 };
 
-}  // namespace platform
+}  // namespace tape

@@ -7,7 +7,9 @@
 #include "platform/Keys.h"
 #include "ui/Text.h"
 
-namespace platform {
+using namespace platform;
+
+namespace ui {
 
 namespace {
 
@@ -356,4 +358,4 @@ void Image::Paint(Canvas& canvas, bool) const {
                                {0, 0, Picture->Width(), Picture->Height()});
 }
 
-}  // namespace platform
+}  // namespace ui

@@ -9,7 +9,7 @@
 #include "platform/Canvas.h"
 #include "ui/Form.h"
 
-namespace platform {
+namespace ui {
 
 class Control {
  public:
@@ -18,16 +18,16 @@ class Control {
   int Left = 0, Top = 0, Width = 0, Height = 0;  // in the parent's client area
   bool Enabled = true;
   bool Visible = true;
-  Font ControlFont;
-  Color ControlColor = clBtnFace;
-  Cursor ControlCursor = Cursor::Default;
+  platform::Font ControlFont;
+  platform::Color ControlColor = platform::clBtnFace;
+  platform::Cursor ControlCursor = platform::Cursor::Default;
   std::function<void()> OnClick;
   Control* Parent = nullptr;  // nullptr: the form itself
   Form* Owner = nullptr;      // set by Form::Add
 
   // Can the keyboard focus rest here (Tab, a click)?
   virtual bool TabStop() const { return false; }
-  virtual void Paint(Canvas& canvas, bool focused) const;
+  virtual void Paint(platform::Canvas& canvas, bool focused) const;
   // Input while focused; true when the key was used.
   virtual bool KeyDown(int vk, bool shift, bool ctrl);
   virtual void TextInput(const std::string& utf8);
@@ -50,14 +50,14 @@ class Control {
 class GroupBox : public Control {
  public:
   std::string Caption;
-  void Paint(Canvas& canvas, bool focused) const override;
+  void Paint(platform::Canvas& canvas, bool focused) const override;
 };
 
 // A single line of text: caret, Home/End/arrows, Backspace/Delete, typed and
 // pasted text, at most MaxLength characters. Focus by Tab selects the whole text.
 class Edit : public Control {
  public:
-  Edit() { ControlCursor = Cursor::IBeam; }
+  Edit() { ControlCursor = platform::Cursor::IBeam; }
   std::string Text;   // UTF-8
   int MaxLength = 0;  // in characters; 0: no limit
 
@@ -65,7 +65,7 @@ class Edit : public Control {
   bool AllSelected() const { return allSelected_ && !Text.empty(); }
 
   bool TabStop() const override { return true; }
-  void Paint(Canvas& canvas, bool focused) const override;
+  void Paint(platform::Canvas& canvas, bool focused) const override;
   bool KeyDown(int vk, bool shift, bool ctrl) override;
   void TextInput(const std::string& utf8) override;
   void MouseDown(int x, int y) override;
@@ -87,7 +87,7 @@ class RadioButton : public Control {
 
   void Check();
   bool TabStop() const override { return Checked; }
-  void Paint(Canvas& canvas, bool focused) const override;
+  void Paint(platform::Canvas& canvas, bool focused) const override;
   bool KeyDown(int vk, bool shift, bool ctrl) override;
   void Click() override;
 
@@ -100,7 +100,7 @@ class Button : public Control {
  public:
   std::string Caption;
   bool TabStop() const override { return true; }
-  void Paint(Canvas& canvas, bool focused) const override;
+  void Paint(platform::Canvas& canvas, bool focused) const override;
   bool KeyDown(int vk, bool shift, bool ctrl) override;
 };
 
@@ -108,14 +108,14 @@ class Button : public Control {
 class Label : public Control {
  public:
   std::string Caption;
-  void Paint(Canvas& canvas, bool focused) const override;
+  void Paint(platform::Canvas& canvas, bool focused) const override;
 };
 
 // Read-only lines of text.
 class Memo : public Control {
  public:
   std::vector<std::string> Lines;
-  void Paint(Canvas& canvas, bool focused) const override;
+  void Paint(platform::Canvas& canvas, bool focused) const override;
 };
 
 // A plain area with an outer and an inner bevel.
@@ -126,13 +126,13 @@ class Panel : public Control {
   Bevel BevelInner = Bevel::None;
   int BevelWidth = 1;
   int BorderWidth = 0;
-  void Paint(Canvas& canvas, bool focused) const override;
+  void Paint(platform::Canvas& canvas, bool focused) const override;
 };
 
 class Image : public Control {
  public:
-  const Canvas* Picture = nullptr;
-  void Paint(Canvas& canvas, bool focused) const override;
+  const platform::Canvas* Picture = nullptr;
+  void Paint(platform::Canvas& canvas, bool focused) const override;
 };
 
-}  // namespace platform
+}  // namespace ui

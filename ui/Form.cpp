@@ -5,7 +5,9 @@
 #include "ui/Controls.h"
 #include "platform/Keys.h"
 
-namespace platform {
+using namespace platform;
+
+namespace ui {
 
 namespace {
 
@@ -120,4 +122,4 @@ Cursor Form::CursorAt(int x, int y) const {
   return Cursor::Default;
 }
 
-}  // namespace platform
+}  // namespace ui

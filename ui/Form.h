@@ -8,7 +8,7 @@
 #include "platform/Canvas.h"
 #include "platform/Platform.h"
 
-namespace platform {
+namespace ui {
 
 constexpr int mrNone = 0;
 constexpr int mrOk = 1;
@@ -22,7 +22,7 @@ class Form {
   std::string Caption;
   int ClientWidth = 0, ClientHeight = 0;
   int BorderWidth = 0;  // plain frame around the client area
-  Color FormColor = clBtnFace;
+  platform::Color FormColor = platform::clBtnFace;
   int ModalResult = mrNone;
   bool Visible = false;
 
@@ -30,14 +30,14 @@ class Form {
   int Height() const { return ClientHeight + 2 * BorderWidth; }
 
   // Draws the whole window (border and client area) onto a canvas of Width() x Height().
-  virtual void Paint(Canvas& canvas);
+  virtual void Paint(platform::Canvas& canvas);
   // Input, in window coordinates (the border included).
   virtual void KeyDown(int vk, bool shift, bool ctrl);
   virtual void TextInput(const std::string& utf8);
   virtual void MouseMove(int x, int y);
   virtual void MouseDown(int x, int y);
   virtual void MouseUp(int x, int y);
-  virtual Cursor CursorAt(int x, int y) const;
+  virtual platform::Cursor CursorAt(int x, int y) const;
   // Called by the modal loop right before the form is shown: the focus goes
   // back to the last focused control, or to the first Tab stop.
   virtual void Shown();
@@ -49,7 +49,7 @@ class Form {
   void Add(Control& control, Control* parent = nullptr);
   void FocusControl(Control* control, bool byKeyboard = false);
   // The control's place in window coordinates.
-  Rect PlaceOf(const Control& control) const;
+  platform::Rect PlaceOf(const Control& control) const;
   // The innermost usable control under a window point, or nullptr.
   Control* ControlAt(int x, int y) const;
 
@@ -58,4 +58,4 @@ class Form {
   Control* pressed_ = nullptr;
 };
 
-}  // namespace platform
+}  // namespace ui

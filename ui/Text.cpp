@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace platform {
+namespace ui {
 
 namespace {
 
@@ -99,4 +99,4 @@ int Utf8Length(const std::string& utf8) {
   return count;
 }
 
-}  // namespace platform
+}  // namespace ui

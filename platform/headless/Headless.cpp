@@ -26,19 +26,19 @@ int HeadlessPlatform::RunTicks(int maxTicks) {
   return ticks;
 }
 
-void HeadlessPlatform::ShowModal(Form& form) {
+void HeadlessPlatform::ShowModal(ui::Form& form) {
   if (form.Visible) throw std::logic_error("a visible window cannot be shown modally");
   Modals.push_back({&form, GetTimer() && GetTimer()->Enabled});
-  form.ModalResult = mrNone;
+  form.ModalResult = ui::mrNone;
   form.Visible = true;
   form.Shown();
-  for (int turn = 0; form.ModalResult == mrNone; ++turn) {
+  for (int turn = 0; form.ModalResult == ui::mrNone; ++turn) {
     if (turn >= MaxModalTurns) throw std::runtime_error("modal window never closed");
     if (OnModalTurn)
       OnModalTurn(form, turn);
     else
-      form.ModalResult = mrOk;
-    if (form.ModalResult != mrNone) break;
+      form.ModalResult = ui::mrOk;
+    if (form.ModalResult != ui::mrNone) break;
     if (GetTimer() && GetTimer()->Enabled) GetTimer()->OnTimer();
   }
   form.Visible = false;

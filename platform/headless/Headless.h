@@ -24,7 +24,7 @@ class HeadlessPlatform : public Platform {
     }
   };
   struct ModalShowing {
-    Form* ShownForm;
+    ui::Form* ShownForm;
     bool TimerEnabled;  // the timer's state when the window came up
   };
 
@@ -34,7 +34,7 @@ class HeadlessPlatform : public Platform {
   // Called once per turn of a modal loop, before the timer's tick of that turn;
   // it closes the window by setting ModalResult. Without a script a modal window
   // closes at once, before any tick.
-  std::function<void(Form&, int turn)> OnModalTurn;
+  std::function<void(ui::Form&, int turn)> OnModalTurn;
   int MaxModalTurns = 100000;
   // Called as each sound starts, so a test can see the state of that moment.
   std::function<void(const SoundCue& cue, bool sync)> OnSound;
@@ -64,7 +64,7 @@ class HeadlessPlatform : public Platform {
   void RunMessageLoop() override { RunTicks(1 << 30); }
   int RunTicks(int maxTicks);
   bool ServeWindow() override { return !CloseAsked; }
-  void ShowModal(Form& form) override;
+  void ShowModal(ui::Form& form) override;
   void PlaySound(const SoundCue& cue, bool sync) override {
     Sounds.push_back({cue, sync});
     if (OnSound) OnSound(cue, sync);

@@ -25,6 +25,9 @@
 
 namespace platform {
 
+using ui::Form;
+using ui::mrNone;
+
 namespace {
 
 constexpr int ModalCancel = 2;  // the result a modal window gets when the program ends under it

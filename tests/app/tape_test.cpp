@@ -20,6 +20,8 @@
 #include "tests/support/TestGame.h"
 
 using namespace platform;
+using namespace ui;
+using namespace tape;
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "tests/support/TestGame.h"
 
 using namespace platform;
+using namespace ui;
 using Sound = HeadlessPlatform::SoundCall;
 
 namespace {

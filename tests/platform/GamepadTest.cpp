@@ -18,6 +18,7 @@
 #include "tests/support/TestGame.h"
 
 using namespace platform;
+using namespace ui;
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "ui/MessageForm.h"
 
 using namespace platform;
+using namespace ui;
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "tests/support/TestGame.h"
 
 using namespace platform;
+using namespace ui;
 using namespace screens_test;
 
 namespace {

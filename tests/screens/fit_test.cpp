@@ -17,6 +17,7 @@
 #include "screens/UOpcii.h"
 
 using namespace platform;
+using namespace ui;
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "tests/support/TestGame.h"
 
 using namespace platform;
+using namespace ui;
 using namespace screens_test;
 using Sound = HeadlessPlatform::SoundCall;
 

@@ -7,6 +7,8 @@
 #include "tape/Tape.h"
 
 using namespace platform;
+using namespace ui;
+using namespace tape;
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "ui/Text.h"
 
-using namespace platform;
+using namespace ui;
 
 TEST(Cp1251, EveryAssignedByteRoundTrips) {
   for (int b = 0; b < 256; ++b) {
