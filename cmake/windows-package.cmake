@@ -67,7 +67,8 @@ if(EXISTS ${TARVIK_GTEST_SOURCE}/CMakeLists.txt)
   set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
   add_subdirectory(${TARVIK_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
   add_executable(windows_storage_tests ${CMAKE_SOURCE_DIR}/tests/windows/storage_test.cpp
-                                       ${CMAKE_SOURCE_DIR}/platform/FileStorage.cpp)
+                                       ${CMAKE_SOURCE_DIR}/platform/FileStorage.cpp
+                                       ${CMAKE_SOURCE_DIR}/platform/FileStorageWindows.cpp)
   target_include_directories(windows_storage_tests PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(windows_storage_tests PRIVATE GTest::gtest_main)
   target_link_options(windows_storage_tests PRIVATE -static -static-libgcc -static-libstdc++)

@@ -2,23 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <limits>
 #include <memory>
 #include <system_error>
 
-#ifdef __EMSCRIPTEN__
-#include <emscripten.h>
-#endif
-#ifdef _WIN32
-#include <io.h>
-#include <process.h>
-#include <windows.h>
-#else
-#include <pwd.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
+#include "platform/FileStorageSystem.h"
 
 namespace fs = std::filesystem;
 
@@ -30,70 +18,6 @@ struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
-
-#ifdef _WIN32
-// Paths are wide on Windows: a player's folder may well be named in Cyrillic.
-std::FILE* OpenFile(const fs::path& path, bool write) { return _wfopen(path.c_str(), write ? L"wb" : L"rb"); }
-unsigned long ProcessId() { return static_cast<unsigned long>(_getpid()); }
-bool FlushToDisk(std::FILE* file) { return _commit(_fileno(file)) == 0; }
-// std::rename does not replace an existing file here.
-bool ReplaceFile(const fs::path& from, const fs::path& to) {
-  return MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-}
-using Permissions = int;  // not kept: the folder's rights decide
-std::optional<Permissions> PermissionsOf(const fs::path&) { return std::nullopt; }
-bool SetPermissions(std::FILE*, Permissions) { return true; }
-#else
-std::FILE* OpenFile(const fs::path& path, bool write) { return std::fopen(path.c_str(), write ? "wb" : "rb"); }
-unsigned long ProcessId() { return static_cast<unsigned long>(::getpid()); }
-bool FlushToDisk(std::FILE* file) { return ::fsync(::fileno(file)) == 0; }
-bool ReplaceFile(const fs::path& from, const fs::path& to) { return std::rename(from.c_str(), to.c_str()) == 0; }
-using Permissions = mode_t;
-std::optional<Permissions> PermissionsOf(const fs::path& path) {
-  struct stat status {};
-  if (::stat(path.c_str(), &status) != 0) return std::nullopt;
-  return status.st_mode & 07777;
-}
-bool SetPermissions(std::FILE* file, Permissions bits) { return ::fchmod(::fileno(file), bits) == 0; }
-#endif
-
-#ifdef __EMSCRIPTEN__
-// In the browser the player's folder lives in memory, copied from the
-// browser's own storage when the page starts; the page copies it back after
-// each save (a closed tab loses at most the save under way).
-void KeepPlayerFiles() {
-  EM_ASM({
-    if (Module.tarvikKeepPlayerFiles) Module.tarvikKeepPlayerFiles();
-  });
-}
-#else
-void KeepPlayerFiles() {}
-#endif
-
-fs::path ProgramFolder() {
-#if defined(_WIN32)
-  std::wstring name(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD length = GetModuleFileNameW(nullptr, name.data(), DWORD(name.size()));
-    if (length == 0) return {};
-    if (length < name.size()) return fs::path(name.substr(0, length)).parent_path();
-    name.resize(name.size() * 2);
-  }
-#elif defined(__EMSCRIPTEN__)
-  return "/";
-#else
-  std::error_code error;
-  const fs::path program = fs::read_symlink("/proc/self/exe", error);
-  return error ? fs::path() : program.parent_path();
-#endif
-}
-
-#ifndef _WIN32
-fs::path Variable(const char* name) {
-  const char* value = std::getenv(name);
-  return value ? value : "";
-}
-#endif
 
 // Where a save goes: the file itself, or the one a link leads to. Nothing
 // when a link leads nowhere: replacing it would lose the player's way to a
@@ -122,24 +46,6 @@ bool WriteNewFile(const fs::path& path, const std::string& bytes, std::optional<
 
 }  // namespace
 
-Surroundings ThisProcess() {
-  Surroundings around;
-  std::error_code error;
-  around.Current = fs::current_path(error);
-  around.ProgramFolder = ProgramFolder();
-#ifdef _WIN32
-  if (const wchar_t* appData = _wgetenv(L"APPDATA")) around.AppData = appData;
-#else
-  around.XdgDataHome = Variable("XDG_DATA_HOME");
-  around.Home = Variable("HOME");
-  if (around.Home.empty()) {
-    const passwd* user = ::getpwuid(::getuid());
-    if (user && user->pw_dir) around.Home = user->pw_dir;
-  }
-#endif
-  return around;
-}
-
 GameFolders FindGameFolders(const Surroundings& around) {
   GameFolders folders;
   std::error_code error;
@@ -148,22 +54,7 @@ GameFolders FindGameFolders(const Surroundings& around) {
     folders.InGameFolder = true;
     return folders;
   }
-#if defined(_WIN32)
-  folders.Data = around.ProgramFolder;
-  if (!around.AppData.empty()) folders.Player = around.AppData / "Tarvik";
-#elif defined(__EMSCRIPTEN__)
-  // The page preloads the data and mounts the browser's storage for the player.
-  folders.Data = "/data";
-  folders.Player = "/player";
-#else
-  if (!around.ProgramFolder.empty())
-    folders.Data = (around.ProgramFolder / ".." / "share" / "tarvik").lexically_normal();
-  // A relative XDG_DATA_HOME is not to be used, by the base directory rules.
-  if (around.XdgDataHome.is_absolute())
-    folders.Player = around.XdgDataHome / "tarvik";
-  else if (!around.Home.empty())
-    folders.Player = around.Home / ".local" / "share" / "tarvik";
-#endif
+  FindInstalledFolders(around, folders);
   return folders;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The language of the player's desktop, as the system names it. Each system
-// answers in its own file: the environment on Linux and other POSIX systems
-// (SystemLanguagePosix.cpp); Windows (the user's interface language) and the
-// browser (navigator.language) add theirs beside it.
+// answers in its own file: the environment on Linux (SystemLanguageLinux.cpp),
+// the user's interface language on Windows (SystemLanguageWindows.cpp) and
+// navigator.language in the browser (SystemLanguageWeb.cpp).
 #include <functional>
 #include <string>
 

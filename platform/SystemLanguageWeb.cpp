@@ -1,6 +1,4 @@
 // The desktop's language in the browser: navigator.language.
-#ifdef __EMSCRIPTEN__
-
 #include <emscripten.h>
 
 #include <cstdlib>
@@ -21,5 +19,3 @@ std::string SystemLocale() {
 }
 
 }  // namespace platform
-
-#endif

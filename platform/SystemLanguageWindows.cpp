@@ -1,6 +1,4 @@
 // The desktop's language on Windows: the user's interface language.
-#ifdef _WIN32
-
 #include <windows.h>
 
 #include "platform/SystemLanguage.h"
@@ -19,5 +17,3 @@ std::string SystemLocale() {
 }
 
 }  // namespace platform
-
-#endif

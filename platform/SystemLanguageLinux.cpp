@@ -1,6 +1,4 @@
-// The desktop's language on Linux and other POSIX systems: the locale variables.
-#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
-
+// The desktop's language on Linux: the locale variables.
 #include <cstdlib>
 
 #include "platform/SystemLanguage.h"
@@ -12,5 +10,3 @@ std::string SystemLocale() {
 }
 
 }  // namespace platform
-
-#endif
