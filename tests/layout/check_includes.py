@@ -117,6 +117,7 @@ def check(root):
     found = []
     for path, text in source_files(root):
         local = LOCAL.findall(text)
+        graph[folder_of(path)]  # a folder that includes no other is in the graph too
         drives_backend = path.startswith("tests/") and any(h.startswith("platform/sdl/") for h in local)
         for header in SYSTEM.findall(text) + local:
             if SYSTEM_LIBRARIES.match(header) and not path.startswith(SDL_FOLDERS) and not drives_backend:
@@ -137,7 +138,7 @@ def graph_lines(graph):
     rank = {folder: i for i, folder in enumerate(order)}
     for folder in sorted(graph, key=lambda f: rank.get(f, len(order))):
         targets = sorted(graph[folder], key=lambda f: rank.get(f, len(order)))
-        yield f"{folder + '/':20} -> {' '.join(t + '/' for t in targets)}"
+        yield f"{folder + '/':20} -> {' '.join(t + '/' for t in targets) or '(nothing of ours)'}"
 
 
 def main():
