@@ -6,7 +6,9 @@
 #include "platform/Keys.h"
 #include "platform/TextRenderer.h"
 
-namespace platform {
+using namespace platform;
+
+namespace ui {
 
 namespace {
 
@@ -86,4 +88,4 @@ void MessageForm::KeyDown(int vk, bool shift, bool ctrl) {
   Form::KeyDown(vk, shift, ctrl);
 }
 
-}  // namespace platform
+}  // namespace ui

@@ -7,7 +7,7 @@
 #include "ui/Controls.h"
 #include "ui/Form.h"
 
-namespace platform {
+namespace ui {
 
 class MessageForm : public Form {
  public:
@@ -23,4 +23,4 @@ class MessageForm : public Form {
   static constexpr int MaxTextWidth = 520;
 };
 
-}  // namespace platform
+}  // namespace ui

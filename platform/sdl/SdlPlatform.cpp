@@ -27,6 +27,7 @@ namespace platform {
 
 using ui::Form;
 using ui::mrNone;
+using ui::MessageForm;
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "ui/Form.h"
 
 using namespace platform;
+using namespace ui;
 
 namespace {
 

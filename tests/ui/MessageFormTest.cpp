@@ -9,6 +9,7 @@
 #include "ui/MessageForm.h"
 
 using namespace platform;
+using namespace ui;
 
 namespace {
 
