@@ -350,11 +350,14 @@ void SdlScreen::UpdateComposedSurface() {
     SDL_UpdateWindowSurface(window_);
     return;
   }
+  for (const Rect& damaged : damage_) {
+    const Rect part = Intersect(damaged, composedArea_);
+    if (!IsEmpty(part)) Compose(part);
+  }
   std::vector<SDL_Rect> updated;
   for (const Rect& damaged : damage_) {
     const Rect part = Intersect(damaged, composedArea_);
     if (IsEmpty(part)) continue;
-    Compose(part);
     // The output pixels that may take a changed pixel: one logical pixel more
     // on every side, for the blends along the edges.
     const Rect around = viewport_.ToOutput({part.Left - 1, part.Top - 1, part.Right + 1, part.Bottom + 1});
