@@ -34,7 +34,8 @@ struct DisplaySettings {
   std::function<std::string(DisplayFault, const std::string& detail)> DescribeFault;
 };
 
-// The share of the screen a whole scale must fill for Auto to keep it: ×1 on
+// The share of the largest picture that fits (on a screen wider than 4:3, of
+// the screen's height) a whole scale must fill for Auto to keep it: ×1 on
 // 800 × 600, ×2 on 2560 × 1440 and ×3 on 3840 × 2160 fill 83 % or more.
 constexpr double WholeScaleFill = 0.8;
 
@@ -45,8 +46,6 @@ struct ScaleChoice {
   // is not already Scale, the blocks are shrunk smoothly to it, which blends
   // colours only along the blocks' edges (1: smoothed all over).
   int Prescale = 1;
-  bool Whole() const { return Scale == Prescale; }
-  bool operator==(const ScaleChoice&) const = default;
 };
 
 // The scale of a `frame` shown in `output` pixels. Fixed: the whole number asked
