@@ -14,6 +14,8 @@ namespace platform {
 namespace {
 
 constexpr Size FrameSize{800, 600};
+// What a window manager's title bar and borders usually take, with a margin.
+constexpr Size WindowFrameAllowance{16, 64};
 
 // A renderer that draws with the CPU: SDL's own, or OpenGL on a software rasteriser
 // (a GPU machine can still get one, under a virtual X server for instance).
@@ -70,10 +72,14 @@ void SdlScreen::Open(const Rect& gameBox) {
 }
 
 void SdlScreen::Open() {
-  // Out of full screen the window is just big enough for the frame at its scale.
+  // Out of full screen the window is just big enough for the frame at its
+  // scale, chosen for the usable area less room for the window's title bar and
+  // frame: their size is known only once the window manager has framed it.
   SDL_Rect usable{0, 0, FrameSize.Width, FrameSize.Height};
   SDL_GetDisplayUsableBounds(0, &usable);
-  const double scale = ChooseScale(settings_, {usable.w, usable.h}, FrameSize).Scale;
+  const Size room = settings_.Window ? Size{usable.w - WindowFrameAllowance.Width, usable.h - WindowFrameAllowance.Height}
+                                     : Size{usable.w, usable.h};
+  const double scale = ChooseScale(settings_, room, FrameSize).Scale;
   windowSize_ = {int(FrameSize.Width * scale), int(FrameSize.Height * scale)};
   const Uint32 flags = SystemWindowFlags();
   if (settings_.Window) {
