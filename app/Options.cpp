@@ -48,6 +48,8 @@ bool ParseOptions(const std::vector<std::string>& args, Options* options, std::s
       if (!value(&scale)) return false;
       if (scale == "fit") {
         o.Scale = Options::ScaleMode::Fit;
+      } else if (scale == "sharp") {
+        o.Scale = Options::ScaleMode::Sharp;
       } else if (ParseScaleFactor(scale, &o.ScaleFactor)) {
         o.Scale = Options::ScaleMode::Fixed;
       } else {

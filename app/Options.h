@@ -5,9 +5,10 @@
 #include <vector>
 
 struct Options {
-  // How the 800 x 600 frame is scaled: the largest whole number that fits the
-  // screen (the default), a fixed whole number, or as large as fits, smoothed.
-  enum class ScaleMode { Auto, Fixed, Fit };
+  // How the 800 x 600 frame is scaled: the largest whole number that fits when
+  // it fills most of the screen, else as large as fits and crisp (the default);
+  // a fixed whole number; as large as fits, smoothed; as large as fits, crisp.
+  enum class ScaleMode { Auto, Fixed, Fit, Sharp };
   ScaleMode Scale = ScaleMode::Auto;
   int ScaleFactor = 0;  // with ScaleMode::Fixed: 1 or more
   bool Window = false;  // a decorated, resizable window instead of the full screen
@@ -31,7 +32,7 @@ bool ParseOptions(const std::vector<std::string>& args, Options* options, std::s
 // proper, so that even their errors come in that language.
 std::string ChooseLanguage(const std::vector<std::string>& args, const std::string& systemLocale);
 
-// "usage: tarvik [--scale N|fit] …", one line, in the current language.
+// "usage: tarvik [--scale N|fit|sharp] …", one line, in the current language.
 std::string UsageLine();
 // The full --help text: the usage line and one line per option.
 std::string HelpText();

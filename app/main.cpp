@@ -59,6 +59,7 @@ int main(int argc, char** argv) {
 
   platform::DisplaySettings display;
   display.Scale = cli.Scale == Options::ScaleMode::Fit     ? platform::DisplaySettings::Scaling::Fit
+                  : cli.Scale == Options::ScaleMode::Sharp ? platform::DisplaySettings::Scaling::Sharp
                   : cli.Scale == Options::ScaleMode::Fixed ? platform::DisplaySettings::Scaling::Fixed
                                                            : platform::DisplaySettings::Scaling::Auto;
   display.Factor = cli.ScaleFactor;

@@ -4,6 +4,7 @@
 
 #include <time.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +14,7 @@
 
 #include "gfx/SpriteCell.h"
 #include "platform/Canvas.h"
+#include "platform/Display.h"
 #include "platform/FrameChanges.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/Upscale.h"
@@ -183,6 +185,36 @@ void BM_PresentScaled(benchmark::State& state) {
   });
 }
 
+// The same at a scale that is no whole number, crisp: the frame that changed
+// everywhere, shrunk from its blow-up into a window of `height` rows (1080,
+// 768, 1024 wide 1280: x1.8, x1.28, x1.6), against one memcpy of its bytes.
+void BM_PresentSharp(benchmark::State& state) {
+  const Size screen{int(state.range(0)), int(state.range(1))};
+  const double scale = std::min(screen.Width / 800.0, screen.Height / 600.0);
+  const int prescale = SharpPrescale(scale);
+  const int w = int(800 * scale), h = int(600 * scale);
+  const ResampleAxis columns = MakeResampleAxis(0, scale, prescale, w, 800);
+  const ResampleAxis rows = MakeResampleAxis(0, scale, prescale, h, 600);
+  Canvas frames[2] = {Canvas(800, 600), Canvas(800, 600)};
+  for (int y = 0; y < 600; ++y)
+    for (int x = 0; x < 800; ++x) {
+      frames[0].SetPixel(x, y, Rgb(x, y, x ^ y));
+      frames[1].SetPixel(x, y, Rgb(y, x, x + y));
+    }
+  Canvas shown;
+  std::vector<std::uint32_t> window(std::size_t(w) * h);
+  int next = 0;
+  Measure(state, window.size() * sizeof(Color), 1, [&] {
+    const Canvas& frame = frames[next ^= 1];
+    for (const Rect& change : TakeChanges(frame, shown, {0, 0, 800, 600})) {
+      const Rect out{int(change.Left * scale), int(change.Top * scale), std::min(w, int(change.Right * scale) + 1),
+                     std::min(h, int(change.Bottom * scale) + 1)};
+      Resample(shown, columns, rows, out, window.data() + std::size_t(out.Top) * w + out.Left, w * int(sizeof(Color)));
+    }
+  });
+  state.SetLabel("x" + std::to_string(scale).substr(0, 4) + " from x" + std::to_string(prescale));
+}
+
 }  // namespace
 
 BENCHMARK(BM_OpaqueCell60);
@@ -191,3 +223,4 @@ BENCHMARK(BM_FullFrameCopy);
 BENCHMARK(BM_Present)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PresentLittleDrawn)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PresentScaled)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PresentSharp)->Args({1920, 1080})->Args({1366, 768})->Args({1280, 1024})->Unit(benchmark::kMicrosecond);

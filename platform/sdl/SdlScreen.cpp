@@ -1,10 +1,5 @@
 #include "platform/sdl/SdlScreen.h"
 
-#include <dirent.h>
-#ifdef TARVIK_X11
-#include <SDL_syswm.h>  // Xlib with it; elsewhere it would bring the system's whole API
-#endif
-
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
@@ -12,24 +7,15 @@
 
 #include "platform/FrameChanges.h"
 #include "platform/Upscale.h"
+#include "platform/sdl/SdlScreenSystem.h"
 
 namespace platform {
 
 namespace {
 
 constexpr Size FrameSize{800, 600};
-
-// Mesa serves OpenGL without a GPU through a software rasteriser; a machine with
-// a GPU has a render node for it.
-bool MachineHasGpu() {
-  DIR* dir = opendir("/dev/dri");
-  if (!dir) return false;
-  bool found = false;
-  while (dirent* entry = readdir(dir))
-    if (std::strncmp(entry->d_name, "renderD", 7) == 0) found = true;
-  closedir(dir);
-  return found;
-}
+// What a window manager's title bar and borders usually take, with a margin.
+constexpr Size WindowFrameAllowance{16, 64};
 
 // A renderer that draws with the CPU: SDL's own, or OpenGL on a software rasteriser
 // (a GPU machine can still get one, under a virtual X server for instance).
@@ -49,23 +35,6 @@ bool DrawsInSoftware(SDL_Renderer* renderer) {
   return false;
 }
 
-// The size the window really has. SDL answers with the size it asked for, and
-// on X11 without a window manager a switch to the full screen is never granted
-// while SDL reports the screen's size: there the X server is asked.
-Size RealWindowSize(SDL_Window* window) {
-#ifdef TARVIK_X11
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  XWindowAttributes real;
-  if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11 &&
-      XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &real))
-    return {real.width, real.height};
-#endif
-  int w = 0, h = 0;
-  SDL_GetWindowSize(window, &w, &h);
-  return {w, h};
-}
-
 SDL_Rect ToSdl(const Rect& r) { return {r.Left, r.Top, r.Width(), r.Height()}; }
 
 Rect Offset(Rect r, int dx, int dy) { return {r.Left + dx, r.Top + dy, r.Right + dx, r.Bottom + dy}; }
@@ -76,26 +45,8 @@ SDL_Surface* SurfaceOf(const Canvas& canvas) {
                                             canvas.Width() * int(sizeof(Color)), SDL_PIXELFORMAT_RGB888);
 }
 
-}  // namespace
-
-namespace {
-
-// In the browser the window is the page's canvas, the frame's own size; the
-// page scales it to the browser's window and handles its full screen.
-DisplaySettings ForThisSystem(DisplaySettings settings) {
-#ifdef __EMSCRIPTEN__
-  settings.Scale = DisplaySettings::Scaling::Fixed;
-  settings.Factor = 1;
-  settings.Window = true;
-#endif
-  return settings;
-}
-
-#ifdef __EMSCRIPTEN__
-constexpr Uint32 WindowFlags = 0;
-#else
-constexpr Uint32 WindowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-#endif
+// A rectangle n times its size.
+Rect Times(const Rect& r, int n) { return {r.Left * n, r.Top * n, r.Right * n, r.Bottom * n}; }
 
 }  // namespace
 
@@ -103,12 +54,13 @@ SdlScreen::SdlScreen(const DisplaySettings& settings) : settings_(ForThisSystem(
   SDL_DisplayMode mode;
   const Size desktop = SDL_GetDesktopDisplayMode(0, &mode) == 0 ? Size{mode.w, mode.h} : FrameSize;
   // A window starts just big enough for the frame at its scale: no backdrop.
-  logical_ = settings_.Window ? FrameSize : LogicalScreen(desktop, ChooseScale(settings_, desktop, FrameSize));
+  logical_ = settings_.Window ? FrameSize : LogicalScreen(desktop, ChooseScale(settings_, desktop, FrameSize).Scale);
 }
 
 SdlScreen::~SdlScreen() {
   for (Layer& layer : layers_)
     if (layer.Texture) SDL_DestroyTexture(layer.Texture);
+  if (composed_) SDL_DestroyTexture(composed_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
 }
@@ -120,12 +72,16 @@ void SdlScreen::Open(const Rect& gameBox) {
 }
 
 void SdlScreen::Open() {
-  // Out of full screen the window is just big enough for the frame at its scale.
+  // Out of full screen the window is just big enough for the frame at its
+  // scale, chosen for the usable area less room for the window's title bar and
+  // frame: their size is known only once the window manager has framed it.
   SDL_Rect usable{0, 0, FrameSize.Width, FrameSize.Height};
   SDL_GetDisplayUsableBounds(0, &usable);
-  const double scale = ChooseScale(settings_, {usable.w, usable.h}, FrameSize);
+  const Size room = settings_.Window ? Size{usable.w - WindowFrameAllowance.Width, usable.h - WindowFrameAllowance.Height}
+                                     : Size{usable.w, usable.h};
+  const double scale = ChooseScale(settings_, room, FrameSize).Scale;
   windowSize_ = {int(FrameSize.Width * scale), int(FrameSize.Height * scale)};
-  const Uint32 flags = WindowFlags;
+  const Uint32 flags = SystemWindowFlags();
   if (settings_.Window) {
     window_ = SDL_CreateWindow(ApplicationTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowSize_.Width,
                                windowSize_.Height, flags);
@@ -174,10 +130,43 @@ void SdlScreen::Relayout() {
     output_ = surface_ ? Size{surface_->w, surface_->h} : Size{};
   }
   viewport_ = CentreBox(gameBox_, ChooseScale(settings_, output_, FrameSize), output_);
-  for (Layer& layer : layers_)
-    if (layer.Texture)
-      SDL_SetTextureScaleMode(layer.Texture, viewport_.Whole() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  composedArea_ = viewport_.Whole() ? Rect{} : viewport_.VisibleLogical(output_);
+  if (renderer_) {
+    PrepareComposedTexture();
+    for (Layer& layer : layers_)
+      if (layer.Texture) SDL_SetTextureScaleMode(layer.Texture, LayerScaleMode());
+  } else {
+    PrepareComposedCanvas();
+  }
   redrawAll_ = true;
+}
+
+// A scale that is no whole number shows the screen put together first: on the
+// GPU blown up by the prescale into a texture that is then shrunk smoothly.
+void SdlScreen::PrepareComposedTexture() {
+  if (composed_) SDL_DestroyTexture(composed_);
+  composed_ = nullptr;
+  if (IsEmpty(composedArea_)) return;
+  const Rect size = Times(composedArea_, viewport_.Prescale);
+  composed_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, size.Width(), size.Height());
+  // Without one (too big, or no render targets) the layers are smoothed one by one.
+  if (composed_) SDL_SetTextureScaleMode(composed_, SDL_ScaleModeLinear);
+}
+
+SDL_ScaleMode SdlScreen::LayerScaleMode() const {
+  return viewport_.Whole() || composed_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+}
+
+// The same put together by our own blit: the screen in logical pixels, and for
+// every output pixel which of them it shows and blends.
+void SdlScreen::PrepareComposedCanvas() {
+  composedPicture_ = Canvas();
+  if (IsEmpty(composedArea_)) return;
+  composedOut_ = Intersect(viewport_.ToOutput(composedArea_), {0, 0, output_.Width, output_.Height});
+  const double left = viewport_.OffsetX + composedArea_.Left * viewport_.Scale - composedOut_.Left;
+  const double top = viewport_.OffsetY + composedArea_.Top * viewport_.Scale - composedOut_.Top;
+  columns_ = MakeResampleAxis(left, viewport_.Scale, viewport_.Prescale, composedOut_.Width(), composedArea_.Width());
+  rows_ = MakeResampleAxis(top, viewport_.Scale, viewport_.Prescale, composedOut_.Height(), composedArea_.Height());
 }
 
 void SdlScreen::ToggleFullscreen() {
@@ -262,7 +251,7 @@ void SdlScreen::UploadToTexture(Layer& layer, const std::vector<Rect>& changes) 
     layer.Texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                                       layer.Kept.Width(), layer.Kept.Height());
     if (!layer.Texture) return;
-    SDL_SetTextureScaleMode(layer.Texture, viewport_.Whole() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(layer.Texture, LayerScaleMode());
     const SDL_Rect all{0, 0, layer.Kept.Width(), layer.Kept.Height()};
     SDL_UpdateTexture(layer.Texture, &all, layer.Kept.Pixels(), layer.Kept.Width() * int(sizeof(Color)));
     return;
@@ -278,14 +267,30 @@ void SdlScreen::Update() {
   if (!window_ || (!redrawAll_ && damage_.empty())) return;
   if (renderer_)
     UpdateByRenderer();
-  else
+  else if (viewport_.Whole())
     UpdateSurface();
+  else
+    UpdateComposedSurface();
   damage_.clear();
   redrawAll_ = false;
 }
 
 void SdlScreen::UpdateByRenderer() {
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  if (composed_ && SDL_SetRenderTarget(renderer_, composed_) == 0) {
+    SDL_RenderClear(renderer_);
+    for (const Layer& layer : layers_) {
+      if (!layer.Texture) continue;
+      const SDL_Rect place = ToSdl(Times(Offset(layer.Place, -composedArea_.Left, -composedArea_.Top), viewport_.Prescale));
+      SDL_RenderCopy(renderer_, layer.Texture, nullptr, &place);
+    }
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderClear(renderer_);
+    const SDL_Rect place = ToSdl(viewport_.ToOutput(composedArea_));
+    SDL_RenderCopy(renderer_, composed_, nullptr, &place);
+    SDL_RenderPresent(renderer_);
+    return;
+  }
   SDL_RenderClear(renderer_);
   for (const Layer& layer : layers_) {
     if (!layer.Texture) continue;
@@ -298,8 +303,7 @@ void SdlScreen::UpdateByRenderer() {
 void SdlScreen::UpdateSurface() {
   if (!surface_) return;
   const Rect visible = viewport_.VisibleLogical(output_);
-  // A smoothed scale spreads every pixel over its neighbours: all of it anew.
-  if (redrawAll_ || !viewport_.Whole()) {
+  if (redrawAll_) {
     SDL_FillRect(surface_, nullptr, 0);
     for (const Layer& layer : layers_) DrawOnSurface(layer, Intersect(layer.Place, visible));
     SDL_UpdateWindowSurface(window_);
@@ -318,12 +322,12 @@ void SdlScreen::UpdateSurface() {
   if (!updated.empty()) SDL_UpdateWindowSurfaceRects(window_, updated.data(), int(updated.size()));
 }
 
-// Draws `part` (logical, inside the layer and the visible screen) of a layer.
+// Draws `part` (logical, inside the layer and the visible screen) of a layer, at a whole scale.
 void SdlScreen::DrawOnSurface(const Layer& layer, const Rect& part) {
   if (IsEmpty(part)) return;
   const Rect source = Offset(part, -layer.Place.Left, -layer.Place.Top);
   SDL_Rect out = ToSdl(viewport_.ToOutput(part));
-  if (viewport_.Whole() && surface_->format->format == SDL_PIXELFORMAT_RGB888) {
+  if (surface_->format->format == SDL_PIXELFORMAT_RGB888) {
     SDL_LockSurface(surface_);
     auto* at = reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(surface_->pixels) +
                                                 std::ptrdiff_t(out.y) * surface_->pitch) + out.x;
@@ -331,12 +335,80 @@ void SdlScreen::DrawOnSurface(const Layer& layer, const Rect& part) {
     SDL_UnlockSurface(surface_);
     return;
   }
-  // Smoothed, or a window whose pixels are not ours: SDL scales and converts.
+  // A window whose pixels are not ours: SDL scales and converts.
   SDL_Surface* from = SurfaceOf(layer.Kept);
   if (!from) return;
   SDL_Rect in = ToSdl(source);
-  if (viewport_.Whole() || SDL_SoftStretchLinear(from, &in, surface_, &out) != 0) SDL_BlitScaled(from, &in, surface_, &out);
+  SDL_BlitScaled(from, &in, surface_, &out);
   SDL_FreeSurface(from);
+}
+
+// At a scale that is no whole number an output pixel may blend logical pixels
+// of two layers, or of a layer and the backdrop: the screen is put together in
+// logical pixels first, and the output pixels around what changed are made from it.
+void SdlScreen::UpdateComposedSurface() {
+  if (!surface_ || IsEmpty(composedOut_)) return;
+  if (redrawAll_) {
+    composedPicture_.SetSize(composedArea_.Width(), composedArea_.Height());
+    Compose(composedArea_);
+    SDL_FillRect(surface_, nullptr, 0);
+    ResampleOnSurface({0, 0, composedOut_.Width(), composedOut_.Height()});
+    SDL_UpdateWindowSurface(window_);
+    return;
+  }
+  for (const Rect& damaged : damage_) {
+    const Rect part = Intersect(damaged, composedArea_);
+    if (!IsEmpty(part)) Compose(part);
+  }
+  std::vector<SDL_Rect> updated;
+  for (const Rect& damaged : damage_) {
+    const Rect part = Intersect(damaged, composedArea_);
+    if (IsEmpty(part)) continue;
+    // The output pixels that may take a changed pixel: one logical pixel more
+    // on every side, for the blends along the edges.
+    const Rect around = viewport_.ToOutput({part.Left - 1, part.Top - 1, part.Right + 1, part.Bottom + 1});
+    const Rect out = Intersect(around, composedOut_);
+    if (IsEmpty(out)) continue;
+    ResampleOnSurface(Offset(out, -composedOut_.Left, -composedOut_.Top));
+    updated.push_back(ToSdl(out));
+  }
+  if (!updated.empty()) SDL_UpdateWindowSurfaceRects(window_, updated.data(), int(updated.size()));
+}
+
+// Puts `part` (logical, inside the composed area) of the screen together.
+void SdlScreen::Compose(const Rect& part) {
+  const Rect at = Offset(part, -composedArea_.Left, -composedArea_.Top);
+  // Only what no picture covers is backdrop.
+  if (layers_.empty() || Intersect(part, layers_[0].Place) != part) {
+    composedPicture_.SetBrushColor(clBlack);
+    composedPicture_.FillRect(at);
+  }
+  for (const Layer& layer : layers_) {
+    const Rect shown = Intersect(part, layer.Place);
+    if (IsEmpty(shown)) continue;
+    composedPicture_.CopyRect(Offset(shown, -composedArea_.Left, -composedArea_.Top), layer.Kept,
+                              Offset(shown, -layer.Place.Left, -layer.Place.Top));
+  }
+}
+
+// Writes the output pixels `area` (inside the composed output, relative to it).
+void SdlScreen::ResampleOnSurface(const Rect& area) {
+  const SDL_Rect out = ToSdl(Offset(area, composedOut_.Left, composedOut_.Top));
+  if (surface_->format->format == SDL_PIXELFORMAT_RGB888) {
+    SDL_LockSurface(surface_);
+    auto* at = reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(surface_->pixels) +
+                                                std::ptrdiff_t(out.y) * surface_->pitch) + out.x;
+    Resample(composedPicture_, columns_, rows_, area, at, surface_->pitch);
+    SDL_UnlockSurface(surface_);
+    return;
+  }
+  // A window whose pixels are not ours: made in ours, then converted by SDL.
+  SDL_Surface* made = SDL_CreateRGBSurfaceWithFormat(0, out.w, out.h, 32, SDL_PIXELFORMAT_RGB888);
+  if (!made) return;
+  Resample(composedPicture_, columns_, rows_, area, static_cast<std::uint32_t*>(made->pixels), made->pitch);
+  SDL_Rect to = out;
+  SDL_BlitSurface(made, nullptr, surface_, &to);
+  SDL_FreeSurface(made);
 }
 
 }  // namespace platform

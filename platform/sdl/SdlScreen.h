@@ -3,12 +3,15 @@
 // it, in logical pixels, scaled to the window. Where the machine has a GPU the
 // renderer puts the picture together; where the renderer would be software, our
 // own blit writes straight into the window's pixels. Either way only what changed
-// goes to the screen, and nothing does when nothing changed.
+// goes to the screen, and nothing does when nothing changed. A scale that is no
+// whole number blows the pixels up by a whole number and shrinks them smoothly,
+// so that they stay crisp.
 #include <SDL.h>
 
 #include <vector>
 
 #include "platform/Display.h"
+#include "platform/Upscale.h"
 
 namespace platform {
 
@@ -54,6 +57,12 @@ class SdlScreen {
   void UpdateByRenderer();
   void UpdateSurface();
   void DrawOnSurface(const Layer& layer, const Rect& part);
+  void PrepareComposedTexture();
+  SDL_ScaleMode LayerScaleMode() const;
+  void PrepareComposedCanvas();
+  void UpdateComposedSurface();
+  void Compose(const Rect& part);
+  void ResampleOnSurface(const Rect& area);
 
   DisplaySettings settings_;
   Size logical_;
@@ -67,6 +76,13 @@ class SdlScreen {
   std::vector<Layer> layers_;
   std::vector<Rect> damage_;  // logical
   bool redrawAll_ = true;
+  // At a scale that is no whole number: the logical pixels put together (empty
+  // at a whole scale), and where they land.
+  Rect composedArea_;                 // logical
+  SDL_Texture* composed_ = nullptr;   // with a renderer, blown up by the prescale
+  Canvas composedPicture_;            // without one
+  Rect composedOut_;                  // output pixels
+  ResampleAxis columns_, rows_;
 };
 
 }  // namespace platform

@@ -44,6 +44,11 @@ TEST(Options, ReadsEveryOption) {
   EXPECT_EQ(p.Result.ReplayTape, "a.tape");
   EXPECT_TRUE(p.Result.Fast);
 
+  p = Parse({"--scale", "sharp", "--window"});
+  ASSERT_TRUE(p.Ok) << p.Error;
+  EXPECT_EQ(p.Result.Scale, Options::ScaleMode::Sharp);
+  EXPECT_TRUE(p.Result.Window);
+
   p = Parse({"--record", "game.tape"});
   ASSERT_TRUE(p.Ok);
   EXPECT_EQ(p.Result.RecordTape, "game.tape");
@@ -61,6 +66,7 @@ TEST(Options, RefusesWhatItDoesNotUnderstand) {
   const std::vector<std::vector<std::string>> wrong = {
       {"--bogus"},        {"fullscreen"},          {"--scale"},           {"--scale", "0"},
       {"--scale", "-2"},  {"--scale", "2x"},       {"--scale", "99999"},  {"--scale", ""},
+      {"--scale", "Sharp"}, {"--scale", "sharp2"},
       {"--record"},       {"--replay", ""},        {"--fast"},            {"--record", "a", "--verify", "b"},
       {"--replay", "a", "--verify", "b"}, {"--lang"},         {"--lang", "xx"},      {"--lang", "RU"},
   };
@@ -85,14 +91,18 @@ TEST(Options, UsageAndErrorsInEachLanguage) {
     const char* language;
     const char* usage;
     const char* unknown;
-  } cases[] = {{"ru", "использование: tarvik", "неизвестный ключ «--bogus»"},
-               {"en", "usage: tarvik", "unknown option '--bogus'"}};
+    const char* noScale;  // the default scale's line of --help
+  } cases[] = {{"ru", "использование: tarvik", "неизвестный ключ «--bogus»", "(без --scale)"},
+               {"en", "usage: tarvik", "unknown option '--bogus'", "(no --scale)"}};
   for (const Case& c : cases) {
     lang::Scoped language(c.language);
     EXPECT_EQ(UsageLine().rfind(c.usage, 0), 0u) << UsageLine();
     EXPECT_NE(UsageLine().find("[--lang ru|en"), std::string::npos) << UsageLine();
     EXPECT_EQ(HelpText().rfind(UsageLine() + "\n", 0), 0u);
     EXPECT_NE(HelpText().find("--lang ru|en"), std::string::npos);
+    EXPECT_NE(UsageLine().find("[--scale N|fit|sharp]"), std::string::npos) << UsageLine();
+    for (const char* scale : {"--scale N ", "--scale fit ", "--scale sharp ", c.noScale})
+      EXPECT_NE(HelpText().find(scale), std::string::npos) << c.language << ": " << scale;
     EXPECT_EQ(Parse({"--bogus"}).Error, c.unknown);
   }
 }

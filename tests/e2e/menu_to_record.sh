@@ -6,7 +6,8 @@
 # beaten record under the typed name.
 #   menu_to_record.sh GAME-BINARY SOUND-FOLDER [SCREEN]
 # SCREEN (WxH, 1024x768 unless given) sets Xvfb's size; the game is then shown
-# at the largest whole scale that fits, and every click and crop follows it.
+# at the largest whole scale that fits when it fills 80 % of the screen, else
+# as large as fits, and every click and crop follows it.
 # Screenshots go to $TARVIK_SHOTS when it is set.
 set -uo pipefail
 game=$1
@@ -42,7 +43,7 @@ alive() { kill -0 "$game_pid" 2>/dev/null; }
 differing() { compare -metric AE -crop "$3" "$work/$1.png" "$work/$2.png" null: 2>&1 | cut -d' ' -f1; }
 # Pure lime pixels on the menu's record line: only the menu draws that colour there.
 record_line() {
-  convert "$work/$1.png" -crop "$((700 * n))x$((40 * n))+$((ox + 50 * n))+$((oy + 540 * n))" +repage \
+  convert "$work/$1.png" -crop "$(px 700 '*' $n)x$(px 40 '*' $n)+$(at 50 540 | tr ' ' +)" +repage \
     -fill black +opaque '#00FF00' -fill white -opaque '#00FF00' -format '%[fx:round(mean*w*h)]' info:
 }
 
@@ -73,12 +74,13 @@ game_pid=$!
 # The scale and the play area's top-left on the screen.
 w=${screen%x*}
 h=${screen#*x}
-n=$((w / 800 < h / 600 ? w / 800 : h / 600))
-[ "$n" -ge 1 ] || n=1
-ox=$(((w - 800 * n) / 2))
-oy=$(((h - 600 * n) / 2))
+px() { awk "BEGIN{print int($*)}"; }
+n=$(awk -v w="$w" -v h="$h" 'BEGIN{s = w / 800 < h / 600 ? w / 800 : h / 600; whole = s < 1 ? 1 : int(s)
+                                   print (whole >= 0.8 * s ? whole : s)}')
+ox=$(px "($w - 800 * $n) / 2")
+oy=$(px "($h - 600 * $n) / 2")
 # The screen position of a play-area pixel: the middle of its block.
-at() { echo $((ox + $1 * n + n / 2)) $((oy + $2 * n + n / 2)); }
+at() { echo "$(px "$ox + ($1 + 0.5) * $n")" "$(px "$oy + ($2 + 0.5) * $n")"; }
 # Start-up decodes the pictures and opens the fonts: wait for the first menu frame.
 for i in $(seq 150); do
   alive || fail "the game ended at start-up"
@@ -95,7 +97,7 @@ sleep 0.3
 hold Return 0.1
 sleep 0.5
 shot options_open
-[ "$(differing menu options_open "$((200 * n))x$((240 * n))+$((ox + 300 * n))+$((oy + 180 * n))")" -gt 1000 ] || fail "no options dialog in the middle of the screen"
+[ "$(differing menu options_open "$(px 200 '*' $n)x$(px 240 '*' $n)+$(at 300 180 | tr ' ' +)")" -gt 1000 ] || fail "no options dialog in the middle of the screen"
 # The name is selected on opening: typing replaces it.
 # xdotool types a letter the keyboard lacks by remapping a spare key for it,
 # which races with the game reading the press; a Russian layout has them all.

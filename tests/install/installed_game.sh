@@ -26,10 +26,10 @@ mkdir -p "$HOME" "$work/elsewhere"
 cd "$work/elsewhere"
 start_xvfb 1024x768x24 || exit 1
 
-# Starts the game in the background (with these settings of the environment);
-# waits for the game window.
+# Starts the game in the background (with these settings of the environment),
+# at x1; waits for the game window.
 start_game() {
-  env "$@" "$prefix/bin/tarvik" >"$work/out.txt" 2>"$work/err.txt" </dev/null &
+  env "$@" "$prefix/bin/tarvik" --scale 1 >"$work/out.txt" 2>"$work/err.txt" </dev/null &
   game_pid=$!
   for _ in $(seq 50); do
     kill -0 "$game_pid" 2>/dev/null || fail "the game ended at start-up"

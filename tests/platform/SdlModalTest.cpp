@@ -85,12 +85,21 @@ void PushMouse(Uint32 type, int x, int y) {
   SDL_PushEvent(&e);
 }
 
+// The mouse events pushed here are in screen pixels, which are the logical
+// pixels at x1; the dummy display (1024 x 768) would otherwise be shown crisp at x1.28.
+DisplaySettings AtOne() {
+  DisplaySettings settings;
+  settings.Scale = DisplaySettings::Scaling::Fixed;
+  settings.Factor = 1;
+  return settings;
+}
+
 class SdlBackend : public ::testing::Test {
  protected:
   void SetUp() override {
     UseDummyDrivers();
     std::string error;
-    platform_ = CreateSdlPlatform(&error);
+    platform_ = CreateSdlPlatform(AtOne(), &error);
     ASSERT_NE(platform_, nullptr) << error;
     screen_ = platform_->ScreenSize();
     box_ = {screen_.Width / 2 - 400, screen_.Height / 2 - 300, screen_.Width / 2 + 400, screen_.Height / 2 + 300};
@@ -325,7 +334,7 @@ TEST(SdlWindowAtOnce, IsTheGameWindowWithItsPlayArea) {
   UseDummyDrivers();
   for (const bool atOnce : {false, true}) {
     SCOPED_TRACE(atOnce ? "opened at once" : "opened with the game");
-    DisplaySettings settings;
+    DisplaySettings settings = AtOne();
     settings.OpenAtOnce = atOnce;
     std::string error;
     std::unique_ptr<Platform> platform = CreateSdlPlatform(settings, &error);

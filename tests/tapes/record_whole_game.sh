@@ -60,9 +60,9 @@ pause_until() {
 make_fixture "$work/game" "$levelc" "$sounds" || fail "cannot make the game folder"
 start_xvfb || fail "no Xvfb"
 cd "$work/game"
-SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} "$game" --record "$work/whole_game.tape" >"$work/out.txt" 2>"$work/err.txt" </dev/null &
+SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} "$game" --scale 1 --record "$work/whole_game.tape" >"$work/out.txt" 2>"$work/err.txt" </dev/null &
 game_pid=$!
-ox=112  # the play area's top-left on the 1024 x 768 screen
+ox=112  # the play area's top-left on the 1024 x 768 screen at x1
 oy=84
 for i in $(seq 150); do
   alive || fail "the game ended at start-up"

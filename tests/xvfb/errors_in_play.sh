@@ -34,7 +34,7 @@ message_shown() { shot "$1" && [ "$(pixels "$1" '#000080')" -gt 1500 ]; }
 windows() { xwininfo -root -tree 2>/dev/null | grep -c '"Tarvik v1\.1"'; }
 
 start_game() {
-  (cd "$work/game" && exec "$game" --lang ru >"$work/out.txt" 2>"$work/err.txt" </dev/null) &
+  (cd "$work/game" && exec "$game" --scale 1 --lang ru >"$work/out.txt" 2>"$work/err.txt" </dev/null) &
   game_pid=$!
   for _ in $(seq 150); do
     alive || fail "the game ended at start-up"

@@ -3,7 +3,9 @@
 # whatever size the window ends up with, the play area is centred in it at its
 # scale, so the menu's record line keeps its place inside the play area.
 # Without a window manager the switch to the full screen is not granted and
-# the window stays as it was, still with the whole picture in it.
+# the window stays as it was, still with the whole picture in it. At whole
+# scales (--scale 1: the largest whole scale that fits), so that the place of
+# the record line can be worked out from the window's size.
 #   fullscreen_switch.sh GAME GAME-FOLDER
 set -uo pipefail
 game=$(readlink -f "$1")
@@ -42,7 +44,7 @@ for case in "bare:" "bare:--window" "openbox:" "openbox:--window"; do
   start_xvfb 1024x768x24 || fail "no Xvfb"
   [ "$wm" = openbox ] && start_wm
   # shellcheck disable=SC2086
-  (cd "$work/game" && exec "$game" $args >"$work/out.txt" 2>"$work/err.txt" </dev/null) &
+  (cd "$work/game" && exec "$game" --scale 1 $args >"$work/out.txt" 2>"$work/err.txt" </dev/null) &
   game_pid=$!
   got=""
   for _ in $(seq 50); do

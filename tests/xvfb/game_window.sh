@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The game under Xvfb: a borderless window covering the screen, a black
-# backdrop around the play area, a living process, and a clean end on SIGTERM.
+# backdrop around the play area (at x1, where the game places it: 112, 84), a
+# living process, and a clean end on SIGTERM.
 #   game_window.sh GAME-BINARY GAME-FOLDER
 set -uo pipefail
 game=$1
@@ -29,7 +30,7 @@ fi
 
 start_xvfb 1024x768x24 || exit 1
 cd "$work"
-"$game" >"$work/out.txt" 2>"$work/err.txt" </dev/null &
+"$game" --scale 1 >"$work/out.txt" 2>"$work/err.txt" </dev/null &
 game_pid=$!
 
 # SDL may make its window twice while it sets up the renderer: look until a

@@ -17,7 +17,7 @@ make_one_level_game "$work/game" 10 || fail "cannot write the game files"
 start_xvfb 1024x768x24 || exit 1
 
 alive() { kill -0 "$game_pid" 2>/dev/null; }
-(cd "$work/game" && exec "$game" >"$work/out.txt" 2>"$work/err.txt" </dev/null) &
+(cd "$work/game" && exec "$game" --scale 1 >"$work/out.txt" 2>"$work/err.txt" </dev/null) &
 game_pid=$!
 for _ in $(seq 150); do
   alive || fail "the game ended at start-up"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The game on four screens under Xvfb: the play area at x1, x1, x2 and x3,
-# centred on a black backdrop, every pixel an N x N block of the x1 picture's
-# pixel; the options item clicked at its scaled place opens the options dialog,
-# drawn at the same scale and with the same pixels as at x1.
+# The game on five screens under Xvfb: the play area at x1 (800 x 600, and
+# 1024 x 768 and 1920 x 1080 with --scale 1), x2 and x3, centred on a black
+# backdrop, every pixel an N x N block of the x1 picture's pixel; the options
+# item clicked at its scaled place opens the options dialog, drawn at the same
+# scale and with the same pixels as at x1.
 #   scaled_screens.sh GAME-BINARY GAME-FOLDER
 set -uo pipefail
 game=$(readlink -f "$1")
@@ -19,17 +20,17 @@ differing() { compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1; }
 # The spinning star is the one thing of the untouched menu that moves: blacked out.
 still() { convert "$1" -fill black -draw "rectangle 55,55 79,79" "$2"; }
 
-# screen WxH, the scale expected there
-for case in 1024x768:1 1920x1080:1 2560x1440:2 3840x2160:3; do
-  screen=${case%:*}
-  n=${case#*:}
+# screen WxH, the scale expected there, the game's options
+for case in 1024x768:1:--scale=1 800x600:1: 1920x1080:1:--scale=1 2560x1440:2: 3840x2160:3:; do
+  IFS=: read -r screen n options <<<"$case"
+  options=${options/=/ }
   w=${screen%x*}
   h=${screen#*x}
   ox=$(((w - 800 * n) / 2))
   oy=$(((h - 600 * n) / 2))
   shot="$work/$screen.png"
   start_xvfb "${screen}x24" || fail "no Xvfb at $screen"
-  (cd "$work/game" && exec "$game" >"$work/out.txt" 2>"$work/err.txt" </dev/null) &
+  (cd "$work/game" && exec "$game" $options >"$work/out.txt" 2>"$work/err.txt" </dev/null) &
   game_pid=$!
 
   # The menu is up once its record line is: pure lime pixels at the bottom.
