@@ -1,5 +1,4 @@
 // The system's message box in the browser: the page's alert, which runs in this process.
-#ifdef __EMSCRIPTEN__
 
 #include "platform/Platform.h"
 #include "platform/sdl/SdlMessageBox.h"
@@ -11,5 +10,3 @@ void ShowMessageBox(Uint32 flags, const std::string& text, SDL_Window* parent) {
 }
 
 }  // namespace platform
-
-#endif

@@ -1,6 +1,6 @@
 #pragma once
 // What the game window does differently on each system: one file each
-// (SdlScreenPosix, SdlScreenWindows, SdlScreenWeb).
+// (SdlScreenLinux, SdlScreenWindows, SdlScreenWeb).
 #include <SDL.h>
 
 #include "platform/Display.h"

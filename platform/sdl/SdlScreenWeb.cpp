@@ -1,5 +1,4 @@
 // The game window in the browser: the page's canvas.
-#ifdef __EMSCRIPTEN__
 
 #include "platform/sdl/SdlScreenSystem.h"
 
@@ -25,5 +24,3 @@ Size RealWindowSize(SDL_Window* window) {
 }
 
 }  // namespace platform
-
-#endif

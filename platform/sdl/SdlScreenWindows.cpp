@@ -1,5 +1,4 @@
 // The game window on Windows.
-#ifdef _WIN32
 
 #include "platform/sdl/SdlScreenSystem.h"
 
@@ -19,5 +18,3 @@ Size RealWindowSize(SDL_Window* window) {
 }
 
 }  // namespace platform
-
-#endif

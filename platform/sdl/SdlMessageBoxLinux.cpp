@@ -1,5 +1,4 @@
-// The system's message box on Linux and other POSIX desktops.
-#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
+// The system's message box on Linux.
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -73,5 +72,3 @@ void ShowMessageBox(Uint32 flags, const std::string& text, SDL_Window* parent) {
 }
 
 }  // namespace platform
-
-#endif

@@ -1,5 +1,4 @@
-// The game window on Linux and other POSIX systems.
-#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
+// The game window on Linux.
 
 #include "platform/sdl/SdlScreenSystem.h"
 
@@ -46,5 +45,3 @@ Size RealWindowSize(SDL_Window* window) {
 }
 
 }  // namespace platform
-
-#endif
