@@ -7,10 +7,10 @@
 #
 # NATIVE-BUILD-DIR is a Linux build of the same sources: its level compiler
 # made the Levels.dat the page carries and writes the starting Rec.dat, and
-# its game is what the browser one is compared with. WEB-BUILD-DIR defaults to build-web/. The
-# libraries come from scripts/ports/libs.sh (cached). Needs the browser
-# packages (scripts/setup.sh: tarvik_install_web_packages). With CHECKS=0 it
-# only builds.
+# its game is what the browser one is compared with. WEB-BUILD-DIR defaults
+# to build-web/. The libraries come from scripts/ports/libs.sh (cached). Needs
+# the browser packages (scripts/setup.sh: tarvik_install_web_packages). With
+# CHECKS=0 it only builds.
 set -euo pipefail
 root=$(cd "$(dirname "$(readlink -f "$0")")/../.." && pwd)
 native=$(realpath "${1:?usage: $0 NATIVE-BUILD-DIR [WEB-BUILD-DIR]}")

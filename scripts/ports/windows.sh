@@ -6,8 +6,9 @@
 #
 # NATIVE-BUILD-DIR is a Linux build of the same sources: its level compiler
 # made the Levels.dat the Windows game ships and writes the starting Rec.dat,
-# and its game is what the Windows one is compared with. WINDOWS-BUILD-DIR defaults to
-# build-windows/. The libraries come from scripts/ports/libs.sh (cached).
+# and its game is what the Windows one is compared with. WINDOWS-BUILD-DIR
+# defaults to build-windows/. The libraries come from scripts/ports/libs.sh
+# (cached).
 # Needs the Windows packages (scripts/setup.sh: tarvik_install_windows_packages).
 set -euo pipefail
 root=$(cd "$(dirname "$(readlink -f "$0")")/../.." && pwd)
