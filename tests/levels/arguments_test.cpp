@@ -84,7 +84,7 @@ TEST(ToolArguments, EachToolsLines) {
       {levelc, "-o " + scratch + "args_levels.dat --record " + scratch + "args_rec.dat " + level, 0, ""},
       {levelc, "", 2, levelcUsage},
       {levelc, "-o", 2, levelcUsage},                                // no value
-      {levelc, "--fast " + level, 2, levelcUsage},                   // unknown option
+      {levelc, "--fast -o " + scratch + "args_levels.dat " + level, 2, levelcUsage},  // unknown option
       {levelc, "-o " + scratch + "args_levels.dat", 2, levelcUsage},  // no levels
       {levelc, level, 2, levelcUsage},                               // levels but no output
       {levelc, "-o " + scratch + "args_levels.dat missing.lvl", 1, "missing.lvl:0:0: cannot open"},
