@@ -59,8 +59,8 @@ find_program(MAKENSIS makensis)
 if(MAKENSIS)
   set(TARVIK_SETUP ${CMAKE_BINARY_DIR}/tarvik-${PROJECT_VERSION}-setup.exe)
   add_custom_command(OUTPUT ${TARVIK_SETUP}
-    COMMAND ${MAKENSIS} -V2 -DVERSION=${PROJECT_VERSION} -DGAME_DIR=${GAME_DIR} -DRECORD=${TARVIK_SHIPPED_RECORD} -DOUT_FILE=${TARVIK_SETUP}
-            -DICON=${TARVIK_ICON} ${CMAKE_SOURCE_DIR}/dist/windows/tarvik.nsi
+    COMMAND ${MAKENSIS} -V2 -DVERSION=${PROJECT_VERSION} -DGAME_DIR=${GAME_DIR} -DRECORD=${TARVIK_SHIPPED_RECORD}
+            -DOUT_FILE=${TARVIK_SETUP} -DICON=${TARVIK_ICON} ${CMAKE_SOURCE_DIR}/dist/windows/tarvik.nsi
     DEPENDS tarvik ${CMAKE_SOURCE_DIR}/dist/windows/tarvik.nsi ${package_inputs}
     COMMENT "The installer: tarvik-${PROJECT_VERSION}-setup.exe"
     VERBATIM)
