@@ -15,7 +15,8 @@ class QuietStderr {
   QuietStderr& operator=(const QuietStderr&) = delete;
 
  private:
-  int saved_ = -1;  // the descriptor stderr had, while it is silenced
+  // The descriptor stderr had, while it is silenced; unused where nothing is.
+  [[maybe_unused]] int saved_ = -1;
 };
 
 }  // namespace platform
