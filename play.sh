@@ -5,11 +5,12 @@ cd "$(dirname "$(readlink -f "$0")")"
 . scripts/setup.sh
 tarvik_install_packages "${TARVIK_PLAY_PACKAGES[@]}"
 
-echo "play: building (Release) in build/"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release "${TARVIK_PLAY_CMAKE_OPTIONS[@]}" >/dev/null
-cmake --build build -j"$(tarvik_jobs)" --target tarvik
+# A build folder of its own: ./test.sh's build/ keeps its warnings as errors.
+echo "play: building (Release) in $TARVIK_PLAY_BUILD_DIR/"
+cmake -S . -B "$TARVIK_PLAY_BUILD_DIR" "${TARVIK_PLAY_CMAKE_OPTIONS[@]}" >/dev/null
+cmake --build "$TARVIK_PLAY_BUILD_DIR" -j"$(tarvik_jobs)" --target tarvik
 
 # The game reads Levels.dat, Rec.dat and Sound/ from its current directory.
-cd build/game
+cd "$TARVIK_PLAY_BUILD_DIR/game"
 echo "play: starting the game in $(pwd)"
 exec ../tarvik

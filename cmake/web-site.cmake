@@ -24,8 +24,11 @@ file(WRITE ${CMAKE_BINARY_DIR}/library-funcs.json "[\"$autoResumeAudioContext\",
 target_link_options(tarvik PRIVATE -sASYNCIFY -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1 -sINVOKE_RUN=0
   -sFORCE_FILESYSTEM=1 -lidbfs.js "-sEXPORTED_RUNTIME_METHODS=[\"FS\",\"callMain\"]"
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/library-funcs.json"
-  "--preload-file=${GAME_DIR}@/data")
-set_property(TARGET tarvik APPEND PROPERTY LINK_DEPENDS ${GAME_DIR}/Levels.dat ${GAME_DIR}/Rec.dat)
+  "--preload-file=${GAME_DIR}@/data" "--preload-file=${TARVIK_SHIPPED_RECORD}@/data/Rec.dat")
+set_property(TARGET tarvik APPEND PROPERTY LINK_DEPENDS ${GAME_DIR}/Levels.dat ${TARVIK_SHIPPED_RECORD})
+# The page carries the shipped record alone: a Rec.dat left here by an older
+# build would be a second /data/Rec.dat.
+file(REMOVE ${GAME_DIR}/Rec.dat)
 
 foreach(name index.html page.js page.css)
   configure_file(${CMAKE_SOURCE_DIR}/dist/web/${name} ${SITE_DIR}/${name} COPYONLY)

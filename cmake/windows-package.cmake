@@ -29,8 +29,16 @@ foreach(entry Comfortaa=fonts-comfortaa DejaVu=fonts-dejavu-core)
   configure_file(/usr/share/doc/${package}/copyright ${GAME_DIR}/Licences/${name}.txt COPYONLY)
 endforeach()
 configure_file(${CMAKE_SOURCE_DIR}/dist/windows/README.txt ${GAME_DIR}/README.txt COPYONLY)
+# The game folder plays under Wine: its record is written once, then left to
+# the games there; the packages take the shipped one.
+add_custom_command(OUTPUT ${GAME_DIR}/Rec.dat
+  COMMAND ${TARVIK_LEVELC} --record ${GAME_DIR}/Rec.dat
+  COMMENT "Writing the starting record ${GAME_DIR}/Rec.dat"
+  VERBATIM)
+add_custom_target(game_record DEPENDS ${GAME_DIR}/Rec.dat)
+add_dependencies(tarvik game_record)
 # What the packages are made of, besides the program.
-set(package_inputs ${GAME_DIR}/Levels.dat ${GAME_DIR}/Rec.dat ${TARVIK_WINDOWS_FONTS}
+set(package_inputs ${GAME_DIR}/Levels.dat ${TARVIK_SHIPPED_RECORD} ${TARVIK_WINDOWS_FONTS}
     ${CMAKE_SOURCE_DIR}/dist/windows/README.txt ${CMAKE_SOURCE_DIR}/LICENSE)
 
 # The zip holds one folder named for the version.
@@ -40,6 +48,7 @@ set(stage ${CMAKE_BINARY_DIR}/zip-stage)
 add_custom_command(OUTPUT ${TARVIK_ZIP}
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${stage}
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${GAME_DIR} ${stage}/${TARVIK_ZIP_NAME}
+  COMMAND ${CMAKE_COMMAND} -E copy ${TARVIK_SHIPPED_RECORD} ${stage}/${TARVIK_ZIP_NAME}/Rec.dat
   COMMAND ${CMAKE_COMMAND} -E chdir ${stage} ${CMAKE_COMMAND} -E tar cf ${TARVIK_ZIP} --format=zip ${TARVIK_ZIP_NAME}
   DEPENDS tarvik ${package_inputs}
   COMMENT "The portable zip: ${TARVIK_ZIP_NAME}.zip"
@@ -50,8 +59,8 @@ find_program(MAKENSIS makensis)
 if(MAKENSIS)
   set(TARVIK_SETUP ${CMAKE_BINARY_DIR}/tarvik-${PROJECT_VERSION}-setup.exe)
   add_custom_command(OUTPUT ${TARVIK_SETUP}
-    COMMAND ${MAKENSIS} -V2 -DVERSION=${PROJECT_VERSION} -DGAME_DIR=${GAME_DIR} -DOUT_FILE=${TARVIK_SETUP}
-            -DICON=${TARVIK_ICON} ${CMAKE_SOURCE_DIR}/dist/windows/tarvik.nsi
+    COMMAND ${MAKENSIS} -V2 -DVERSION=${PROJECT_VERSION} -DGAME_DIR=${GAME_DIR} -DRECORD=${TARVIK_SHIPPED_RECORD}
+            -DOUT_FILE=${TARVIK_SETUP} -DICON=${TARVIK_ICON} ${CMAKE_SOURCE_DIR}/dist/windows/tarvik.nsi
     DEPENDS tarvik ${CMAKE_SOURCE_DIR}/dist/windows/tarvik.nsi ${package_inputs}
     COMMENT "The installer: tarvik-${PROJECT_VERSION}-setup.exe"
     VERBATIM)

@@ -27,9 +27,12 @@ TARVIK_TEST_PACKAGES=(
 # Every group: what a full set-up installs.
 TARVIK_PACKAGES=("${TARVIK_PLAY_PACKAGES[@]}" "${TARVIK_TEST_PACKAGES[@]}")
 
-# The build the player's command makes: no tests, no benchmarks, so none of
-# their libraries.
-TARVIK_PLAY_CMAKE_OPTIONS=(-DTARVIK_TESTS=OFF -DTARVIK_BENCH=OFF)
+# The build the player's command makes, in a folder of its own: no tests, no
+# benchmarks, so none of their libraries; every option named, so that nothing
+# a developer cached there (warnings as errors, sanitizers) reaches it.
+TARVIK_PLAY_BUILD_DIR=build-play
+TARVIK_PLAY_CMAKE_OPTIONS=(-DCMAKE_BUILD_TYPE=Release -DTARVIK_TESTS=OFF -DTARVIK_BENCH=OFF -DTARVIK_WERROR=OFF
+  -DTARVIK_SANITIZE=OFF -DTARVIK_CORE_ONLY=OFF -DTARVIK_GAME_ONLY=OFF)
 
 # The Windows and browser builds and their checks: only the test path needs
 # them, never play.sh. The libraries these targets lack (SDL2, FreeType,
@@ -56,28 +59,37 @@ tarvik_missing_packages() {
   done
 }
 
+# tarvik_as_root WHAT-TO-RUN: prints what runs a command as root here: nothing
+# for root, "sudo" for anyone else. Without sudo it says to run WHAT-TO-RUN
+# as root and fails.
+tarvik_as_root() {
+  if [ "$(id -u)" -eq 0 ]; then
+    return 0
+  elif command -v sudo >/dev/null; then
+    echo sudo
+  else
+    printf 'setup: neither root nor sudo is here; as root, run\n  %s\nthen this again\n' "$1" >&2
+    return 1
+  fi
+}
+
 # tarvik_install_packages [PACKAGE...]: installs those that are missing, all
 # of TARVIK_PACKAGES when none are named.
 tarvik_install_packages() {
-  local missing
+  local missing sudo
   [ "$#" -gt 0 ] || set -- "${TARVIK_PACKAGES[@]}"
   missing=$(tarvik_missing_packages "$@" | tr '\n' ' ')
-  if [ -z "${missing// /}" ]; then
+  missing=${missing% }
+  if [ -z "$missing" ]; then
     echo "setup: all packages present"
     return 0
   fi
-  local sudo=()
-  if [ "$(id -u)" -ne 0 ]; then
-    if ! command -v sudo >/dev/null; then
-      echo "setup: missing packages: $missing; run as root or install sudo" >&2
-      return 1
-    fi
-    sudo=(sudo)
-  fi
-  echo "setup: installing $missing"
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+  echo "setup: missing packages: $missing"
+  sudo=$(tarvik_as_root "apt-get update && apt-get install -y --no-install-recommends $missing") || return 1
+  echo "setup: installing them${sudo:+ with sudo}"
+  ${sudo:+"$sudo"} env DEBIAN_FRONTEND=noninteractive apt-get update -q
   # shellcheck disable=SC2086
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing
+  ${sudo:+"$sudo"} env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing
 }
 
 # Adds deb-src entries for every archive apt already uses, so that
@@ -86,8 +98,8 @@ tarvik_enable_deb_src() {
   if apt-get indextargets --format '$(CREATED_BY)' 2>/dev/null | grep -qx Sources; then
     return 0
   fi
-  local sudo=()
-  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  local sudo
+  sudo=$(tarvik_as_root "$(readlink -f "${BASH_SOURCE[0]}") ports") || return 1
   local f text="" lines=""
   for f in /etc/apt/sources.list.d/*.sources; do
     [ -e "$f" ] || continue
@@ -113,13 +125,13 @@ tarvik_enable_deb_src() {
     [ -e "$f" ] && sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$f"
   done)
   if [ -n "${text//[[:space:]]/}" ]; then
-    printf '%s\n' "$text" | "${sudo[@]}" tee /etc/apt/sources.list.d/tarvik-deb-src.sources >/dev/null
+    printf '%s\n' "$text" | ${sudo:+"$sudo"} tee /etc/apt/sources.list.d/tarvik-deb-src.sources >/dev/null
   fi
   if [ -n "${lines//[[:space:]]/}" ]; then
-    printf '%s\n' "$lines" | "${sudo[@]}" tee /etc/apt/sources.list.d/tarvik-deb-src.list >/dev/null
+    printf '%s\n' "$lines" | ${sudo:+"$sudo"} tee /etc/apt/sources.list.d/tarvik-deb-src.list >/dev/null
   fi
   echo "setup: added deb-src entries for the archives in use"
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+  ${sudo:+"$sudo"} env DEBIAN_FRONTEND=noninteractive apt-get update -q
 }
 
 # The Windows and browser builds: their packages and the sources of the

@@ -2,7 +2,8 @@
 ; an uninstaller in the system's list of programs. The record lives in
 ; %APPDATA%\Tarvik, made by the game itself: neither an upgrade nor the
 ; uninstaller touches it.
-;   makensis -DVERSION=1.1 -DGAME_DIR=<the Windows game folder> -DOUT_FILE=<setup.exe> -DICON=<tarvik.ico> tarvik.nsi
+;   makensis -DVERSION=1.1 -DGAME_DIR=<the Windows game folder> -DRECORD=<the starting Rec.dat>
+;            -DOUT_FILE=<setup.exe> -DICON=<tarvik.ico> tarvik.nsi
 ; A 64-bit installer for a 64-bit game (and Wine without its 32-bit half runs it).
 Target amd64-unicode
 SetCompressor /SOLID lzma
@@ -44,7 +45,7 @@ Section "Tarvik"
   ; An upgrade replaces the program and its data; the record is elsewhere.
   File "${GAME_DIR}\tarvik.exe"
   File "${GAME_DIR}\Levels.dat"
-  File "${GAME_DIR}\Rec.dat"
+  File "${RECORD}"
   File "${GAME_DIR}\README.txt"
   SetOutPath "$INSTDIR\Sound"
   File "${GAME_DIR}\Sound\*.wav"

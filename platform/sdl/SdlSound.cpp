@@ -1,10 +1,9 @@
 #include "platform/sdl/SdlSound.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <memory>
+
+#include "platform/sdl/QuietStderr.h"
 
 namespace platform {
 
@@ -16,29 +15,6 @@ constexpr Uint64 SyncSlackMs = 1000;  // a stuck device never holds the game lon
 constexpr const char* SoundFolder = "Sound/";
 // The cues are short; a file larger than this is not one of them.
 constexpr std::size_t MaxWavBytes = 16 << 20;
-
-// The audio libraries tell stderr about every device they try and miss; a game
-// without sound is no error, so they keep quiet while the device is opened.
-class QuietStderr {
- public:
-  QuietStderr() : saved_(dup(STDERR_FILENO)) {
-    int null = open("/dev/null", O_WRONLY);
-    if (null >= 0) {
-      dup2(null, STDERR_FILENO);
-      close(null);
-    }
-  }
-  ~QuietStderr() {
-    if (saved_ < 0) return;
-    dup2(saved_, STDERR_FILENO);
-    close(saved_);
-  }
-  QuietStderr(const QuietStderr&) = delete;
-  QuietStderr& operator=(const QuietStderr&) = delete;
-
- private:
-  int saved_;
-};
 
 Uint64 BytesPerSecond(const SDL_AudioSpec& spec) {
   return Uint64(spec.freq) * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
@@ -61,7 +37,7 @@ std::vector<std::uint8_t> Converted(const SDL_AudioSpec& wav, const Uint8* data,
 }  // namespace
 
 SdlSound::SdlSound() {
-  QuietStderr quiet;
+  QuietStderr quiet;  // the audio libraries' words about devices they miss
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   SDL_AudioSpec want{};
   want.freq = Frequency;

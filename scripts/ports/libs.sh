@@ -46,7 +46,10 @@ case $target in
     # sed reads to the end: head would close the pipe early, and a compiler
     # that is still writing dies of it under pipefail.
     compiler=$(x86_64-w64-mingw32-g++-posix --version | sed -n 1p)
-    # Windows draws through Direct3D and reads pads through XInput and DirectInput.
+    # The game draws into the window's own pixels (SdlScreen asks for a
+    # renderer only where Linux shows a GPU), which SDL puts on the screen
+    # with GDI; its Direct3D renderer is built all the same, for SDL's render
+    # API. Pads come through XInput and DirectInput, sound through WASAPI.
     sdl_flags=("${sdl_common[@]}" -DSDL_OPENGLES=OFF -DSDL_DIRECTX=ON -DSDL_XINPUT=ON
       -DSDL_WASAPI=ON -DSDL_RENDER_D3D=ON)
     ;;
@@ -56,8 +59,11 @@ case $target in
     configure=(emcmake cmake)
     toolchain_text=$(cat /usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
     compiler=$(emcc --version | sed -n 1p)
-    # The page draws through WebGL (OpenGL ES 2) and has one thread: what
-    # include/SDL_config_emscripten.h enables, from these folders of src/.
+    # One thread, and what include/SDL_config_emscripten.h enables, from these
+    # folders of src/. The game draws into the window's own pixels, which SDL
+    # puts on the page's canvas through its 2D context, never WebGL; the
+    # software and OpenGL ES 2 renderers are compiled only because SDL's
+    # render API, which that header enables, lists them.
     sdl_flags=(. atomic audio audio/emscripten audio/dummy audio/disk cpuinfo dynapi events file
       filesystem/emscripten haptic haptic/dummy joystick joystick/emscripten libm loadso/dlopen
       locale locale/emscripten misc misc/emscripten power power/emscripten render render/software

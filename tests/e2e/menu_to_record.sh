@@ -15,14 +15,8 @@ sounds=$2
 screen=${3:-1024x768}
 . "$(dirname "$(readlink -f "$0")")/../xvfb/xvfb.sh"
 
-for tool in Xvfb xdotool; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed (scripts/setup.sh installs it)"
-    exit 77
-  fi
-done
 xvfb_session
-need_tools setxkbmap import compare convert
+need_tools Xvfb xdotool setxkbmap import compare convert
 on_fail() { shot "failure"; }
 step() { echo "ok   $*"; }
 shot() {

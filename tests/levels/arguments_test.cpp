@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "tools/levelcheck/Arguments.h"
+#include "tools/Arguments.h"
 
-using levelcheck::Arguments;
+using tools::Arguments;
 
 namespace {
 
@@ -56,6 +60,59 @@ TEST(ToolArguments, Numbers) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(Parse(c.line).Number("--speed", 7, 0, 2), c.speed) << testing::PrintToString(c.line);
+}
+
+std::string ReadText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The three tools on their command lines: what each accepts, and the usage
+// line (exit status 2) for what it refuses, each in its own words.
+TEST(ToolArguments, EachToolsLines) {
+  const std::string scratch = testing::TempDir(), level = std::string(TARVIK_LEVELS_DIR) + "/01-first-steps.lvl";
+  const std::string levelc = TARVIK_LEVELC, levelcheck = TARVIK_LEVELCHECK, levelview = TARVIK_LEVELVIEW;
+  const std::string levelcUsage = "usage: levelc -o Levels.dat [--record Rec.dat] level.lvl ...\n",
+                    levelcheckUsage = "usage: levelcheck [--table README.md",
+                    levelviewUsage = "usage: levelview LEVEL.lvl -o OUT.png [--path] [--scale N]\n";
+  struct Case {
+    std::string tool, line;
+    int status;
+    std::string errorStart;  // what stderr begins with
+  } cases[] = {
+      {levelc, "--record " + scratch + "args_rec.dat", 0, ""},
+      {levelc, "-o " + scratch + "args_levels.dat --record " + scratch + "args_rec.dat " + level, 0, ""},
+      {levelc, "", 2, levelcUsage},
+      {levelc, "-o", 2, levelcUsage},                                // no value
+      {levelc, "--fast -o " + scratch + "args_levels.dat " + level, 2, levelcUsage},  // unknown option
+      {levelc, "-o " + scratch + "args_levels.dat", 2, levelcUsage},  // no levels
+      {levelc, level, 2, levelcUsage},                               // levels but no output
+      {levelc, "-o " + scratch + "args_levels.dat missing.lvl", 1, "missing.lvl:0:0: cannot open"},
+      {levelcheck, "--times " + level, 0, ""},
+      {levelcheck, "", 2, levelcheckUsage},
+      {levelcheck, "--speed 3 " + level, 2, levelcheckUsage},
+      {levelcheck, "--max-states many " + level, 2, levelcheckUsage},
+      {levelcheck, "--bogus " + level, 2, levelcheckUsage},
+      {levelcheck, "--times missing.lvl", 1, "missing.lvl:0:0: cannot open"},
+      {levelview, "", 2, levelviewUsage},
+      {levelview, level, 2, levelviewUsage},  // no output
+      {levelview, "-o a.png --sheet b.png " + level, 2, levelviewUsage},
+      {levelview, "--scale 0 -o a.png " + level, 2, levelviewUsage},
+      {levelview, "-o a.png " + level + " " + level, 2, levelviewUsage},  // one level per picture
+      {levelview, "-o a.png --path", 2, levelviewUsage},
+  };
+  const std::string errors = scratch + "args_stderr.txt";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tool + " " + c.line);
+    const int raw = std::system((c.tool + " " + c.line + " >/dev/null 2>" + errors).c_str());
+    ASSERT_TRUE(WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), c.status);
+    const std::string said = ReadText(errors);
+    if (c.errorStart.empty())
+      EXPECT_EQ(said, "");
+    else
+      EXPECT_EQ(said.substr(0, c.errorStart.size()), c.errorStart);
+  }
 }
 
 }  // namespace

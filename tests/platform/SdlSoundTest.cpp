@@ -1,11 +1,17 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 
+#include "platform/sdl/QuietStderr.h"
 #include "platform/sdl/SdlSound.h"
 #include "tests/platform/SdlTestEnv.h"
 #include "tests/support/TestGame.h"
@@ -152,3 +158,35 @@ TEST(SoundWithoutDevice, SynchronousCuesTakeTheirLength) {
     EXPECT_EQ(sound.Playing(), "") << c.Cue.File;
   }
 }
+
+namespace {
+
+// While the sound device opens stderr says nothing, and then it is back,
+// nested quiet spells too.
+TEST(QuietStderr, SilencesWhileItLivesAndGivesStderrBack) {
+  const std::string path = testing::TempDir() + "quiet_stderr.txt";
+  std::fflush(stderr);
+  const int original = dup(STDERR_FILENO);
+  const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  ASSERT_GE(file, 0);
+  dup2(file, STDERR_FILENO);
+  close(file);
+  const auto say = [](const char* text) { ASSERT_GT(write(STDERR_FILENO, text, std::strlen(text)), 0); };
+  say("before ");
+  {
+    QuietStderr quiet;
+    say("hidden ");
+    {
+      QuietStderr again;
+      say("hidden twice ");
+    }
+    say("still hidden ");
+  }
+  say("after");
+  dup2(original, STDERR_FILENO);
+  close(original);
+  std::ifstream in(path);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "before after");
+}
+
+}  // namespace

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The browser game as a player meets it, in headless chromium (driven by
 # web/checks/page.mjs): the page loads without a console error, its menu is
-# the desktop build's pixel for pixel in the title, keys start a game and walk,
+# the desktop build's pixel for pixel in the title, the site carries the
+# starting record whatever the games left, keys start a game and walk,
 # a name typed on two keyboard layouts reaches the record, which survives a
 # reload and a browser restart, touch keys and a gamepad play, the recorded
 # whole game verifies in the page to the desktop's result, and a browser
@@ -17,7 +18,7 @@ root=$(cd "$here/../.." && pwd)
 . "$here/../xvfb/xvfb.sh"
 . "$here/../tapes/fixture.sh"
 
-need_tools node chromium import convert compare
+need_tools node chromium import convert compare cmake
 xvfb_session
 step() { echo "ok   $*"; }
 [ -f "$site/tarvik.wasm" ] || fail "no $site/tarvik.wasm: build the browser game first"
@@ -30,6 +31,37 @@ mkdir -p "$work/one_step"
 "$levelc" -o "$work/one_step/Levels.dat" --record "$work/one_step/Rec.dat" "$root/tests/install/one_step.lvl" >/dev/null ||
   fail "levelc could not build the one-step game"
 make_fixture "$work/fixture" "$levelc" "$root/assets/Sound" || fail "cannot make the recorded game's folder"
+
+# The site carries the starting record the level compiler writes, never one a
+# game left: built again while the Linux build's game folder holds a beaten
+# record, its data still holds the starting one.
+"$levelc" --record "$work/starting.dat" || fail "levelc wrote no starting record"
+web=$(dirname "$site")
+[ -f "$web/CMakeCache.txt" ] || fail "$site is not in a build folder"
+export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}  # Debian's emcc needs its acorn
+with_played_record "$native/game" cmake --build "$web" --target tarvik >"$work/rebuilt.txt" 2>&1 ||
+  { cat "$work/rebuilt.txt"; fail "the site could not be built again"; }
+# site_file NAME OUT: the file NAME of the site's data (tarvik.js lists where
+# each lies in tarvik.data) copied to OUT.
+site_file() {
+  /usr/bin/python3 - "$site" "$1" "$2" <<'PY'
+import json, re, sys
+site, name, out = sys.argv[1:]
+script = open(site + '/tarvik.js', encoding='utf-8').read()
+for entry in re.finditer(r'\{[^{}]*"filename":\s*"([^"]+)"[^{}]*\}', script):
+    if entry.group(1) == name:
+        where = json.loads(entry.group(0))
+        with open(site + '/tarvik.data', 'rb') as data:
+            data.seek(where['start'])
+            open(out, 'wb').write(data.read(where['end'] - where['start']))
+        sys.exit(0)
+sys.exit(f"{name} is not in the site's data")
+PY
+}
+site_file /data/Rec.dat "$work/site_record.dat" || fail "the site's data has no Rec.dat"
+cmp -s "$work/site_record.dat" "$work/starting.dat" ||
+  fail "the site carries the record $(record_of "$work/site_record.dat"), not the starting one"
+step "the site carries the starting record"
 cp "$root/tests/tapes/whole_game.tape" "$work/fixture/"
 (cd "$work/fixture" && "$native/tarvik" --lang en --verify whole_game.tape) >"$work/verify.desktop.txt" ||
   fail "the desktop game did not verify the recorded whole game"

@@ -2,7 +2,8 @@
 # The Windows build as a Windows player meets it, under Wine on a private Xvfb:
 # the program's command line, a tape recorded on Linux verified to the Linux
 # result, the menu's pixels against the Linux build's, a key that starts a
-# game, a game recorded there verified on Linux, the file rules on Windows, the portable zip, and the installer run
+# game, a game recorded there verified on Linux, the file rules on Windows, the
+# starting record in the packages, the portable zip, and the installer run
 # silently, upgraded over and uninstalled with the record kept.
 #   wine_checks.sh WINDOWS-BUILD-DIR LINUX-GAME LEVELC SOUND-FOLDER
 set -uo pipefail
@@ -14,7 +15,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../xvfb/xvfb.sh"
 . "$here/../tapes/fixture.sh"
 
-need_tools wine xdotool import convert compare unzip
+need_tools wine xdotool import convert compare unzip cmake
 xvfb_session
 trap 'wineserver -k 2>/dev/null; kill_game; stop_xvfb; rm -rf "$work"' EXIT
 step() { echo "ok   $*"; }
@@ -153,7 +154,18 @@ echo "$verified" | grep -q "^levels reached: 2 of 2" || fail "the recorded game 
 echo "$verified" | grep -q "^replay matches the tape" || fail "the replay on Linux left the tape: $verified"
 step "a game recorded on Windows verifies on Linux: $(echo "$verified" | tail -n1)"
 
-# 5. The portable zip: one folder that plays where it is unzipped.
+# 5. The packages ship the starting record the level compiler writes, never
+# one a game left: built again while the Linux build's game folder and the
+# Windows one hold a beaten record, they still carry the starting one.
+"$levelc" --record "$work/starting.dat" || fail "levelc wrote no starting record"
+linux_folder=$(dirname "$linux")/game
+[ -f "$linux_folder/Rec.dat" ] || fail "no Rec.dat in $linux_folder"
+with_played_record "$linux_folder" with_played_record "$win/game" cmake --build "$win" >"$work/rebuilt.txt" 2>&1 ||
+  { cat "$work/rebuilt.txt"; fail "the packages could not be built again"; }
+# shipped WHAT FILE: fails unless FILE is the starting record.
+shipped() { cmp -s "$2" "$work/starting.dat" || fail "$1 carries the record $(record_of "$2"), not the starting one"; }
+
+# 6. The portable zip: one folder that plays where it is unzipped.
 [ -f "$zip" ] || fail "no $zip"
 unzip -q "$zip" -d "$work/unzipped" || fail "cannot unzip $zip"
 portable=$work/unzipped/tarvik-$version-win64
@@ -163,9 +175,10 @@ for file in tarvik.exe Levels.dat Rec.dat README.txt Licences/Tarvik.txt Licence
 done
 [ "$(ls "$portable/Sound" | wc -l)" = "$(ls "$sounds" | wc -l)" ] || fail "the zip lacks sounds"
 cmp -s "$portable/tarvik.exe" "$game" || fail "the zip's program is not the one built"
-step "the zip: $(du -k "$zip" | cut -f1) KB, the program, data, sounds, fonts and licences"
+shipped "the zip" "$portable/Rec.dat"
+step "the zip: $(du -k "$zip" | cut -f1) KB, the program, data, the starting record, sounds, fonts and licences"
 
-# 6. The installer, silent: the program in Program Files, a Start-menu entry
+# 7. The installer, silent: the program in Program Files, a Start-menu entry
 # and an uninstaller; the record in %APPDATA%\Tarvik survives an upgrade and
 # the uninstaller.
 [ -f "$setup" ] || fail "no $setup"
@@ -179,6 +192,7 @@ for file in tarvik.exe uninstall.exe Levels.dat Rec.dat Fonts/Comfortaa-Bold.ttf
   [ -f "$installed/$file" ] || fail "no $file in Program Files after the install"
 done
 [ -f "$menu/Tarvik.lnk" ] || fail "no Start-menu entry"
+shipped "the installer" "$installed/Rec.dat"
 wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tarvik' /v UninstallString >/dev/null 2>&1 ||
   fail "the uninstaller is not in the system's list"
 # The installed game started elsewhere (as its Start-menu entry does) makes

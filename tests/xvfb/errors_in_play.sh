@@ -31,7 +31,7 @@ text="Не удается создать файл(Rec.dat)... :("
 alive() { kill -0 "$game_pid" 2>/dev/null; }
 # The message's title bar is the only navy on the screen.
 message_shown() { shot "$1" && [ "$(pixels "$1" '#000080')" -gt 1500 ]; }
-windows() { xwininfo -root -tree 2>/dev/null | grep -c '"Tarvik v1\.1"'; }
+windows() { xwininfo -root -tree 2>/dev/null | grep -cE "\"$game_title\""; }
 
 start_game() {
   (cd "$work/game" && exec "$game" --scale 1 --lang ru >"$work/out.txt" 2>"$work/err.txt" </dev/null) &

@@ -40,7 +40,7 @@ export SDL_AUDIODRIVER=dummy
 # The newest window of the game's title (the message box sets its name in a
 # way xdotool's search does not read).
 find_window() {
-  xwininfo -root -tree 2>/dev/null | awk '/"Tarvik v1\.1"/ {print $1}' | tail -n1
+  xwininfo -root -tree 2>/dev/null | awk -v title="\"$game_title\"" '$0 ~ title {print $1}' | tail -n1
 }
 
 # start FOLDER ARGS...: starts the game and waits for a window of its title.

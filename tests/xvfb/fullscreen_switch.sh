@@ -8,20 +8,14 @@
 # the record line can be worked out from the window's size.
 #   fullscreen_switch.sh GAME GAME-FOLDER
 set -uo pipefail
-game=$(readlink -f "$1")
-folder=$2
-here=$(dirname "$(readlink -f "$0")")
-. "$here/xvfb.sh"
-
-xvfb_session
-mkdir -p "$work/game" && cp -r "$folder"/. "$work/game/"
+. "$(dirname "$(readlink -f "$0")")/xvfb.sh"
+game_session "$1" "$2"
 
 # "X Y W H" of the game window.
 window() {
   local win
-  win=$(xdotool search --name '^Tarvik v1\.1$' 2>/dev/null | tail -n1)
-  [ -n "$win" ] && xwininfo -id "$win" 2>/dev/null |
-    awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} /Width:/{w=$NF} /Height:/{h=$NF} END{print x, y, w, h}'
+  win=$(game_window)
+  [ -n "$win" ] && geometry "$win"
 }
 # "DX DY": where the record line's lime pixels start, from the play area's
 # corner, the play area being the window's centred 800 x 600 times the largest

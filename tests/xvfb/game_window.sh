@@ -4,19 +4,14 @@
 # living process, and a clean end on SIGTERM.
 #   game_window.sh GAME-BINARY GAME-FOLDER
 set -uo pipefail
-game=$1
-folder=$2
-here=$(dirname "$(readlink -f "$0")")
-. "$here/xvfb.sh"
-
-xvfb_session
+. "$(dirname "$(readlink -f "$0")")/xvfb.sh"
 
 # The game folder as the build laid it out; data files made here when the
 # build has none yet (one empty level, the start record).
-cp -r "$folder"/. "$work/" 2>/dev/null
-[ -d "$work/Sound" ] || fail "no Sound folder in $folder"
-if [ ! -f "$work/Levels.dat" ] || [ ! -f "$work/Rec.dat" ]; then
-  /usr/bin/python3 - "$work" <<'PY'
+game_session "$1" "$2"
+[ -d "$work/game/Sound" ] || fail "no Sound folder in $2"
+if [ ! -f "$work/game/Levels.dat" ] || [ ! -f "$work/game/Rec.dat" ]; then
+  /usr/bin/python3 - "$work/game" <<'PY'
 import struct, sys
 d = sys.argv[1]
 cell = b'0' + struct.pack('<6i', 0, 0, 0, 0, 1, 1)
@@ -29,17 +24,16 @@ PY
 fi
 
 start_xvfb 1024x768x24 || exit 1
-cd "$work"
-"$game" --scale 1 >"$work/out.txt" 2>"$work/err.txt" </dev/null &
+(cd "$work/game" && exec "$game" --scale 1 >"$work/out.txt" 2>"$work/err.txt" </dev/null) &
 game_pid=$!
 
 # SDL may make its window twice while it sets up the renderer: look until a
 # window of that name holds still long enough to be measured.
 geometry=""
 for _ in $(seq 1 50); do
-  win=$(xdotool search --name '^Tarvik v1\.1$' 2>/dev/null | tail -n1)
+  win=$(game_window)
   if [ -n "$win" ]; then
-    geometry=$(xwininfo -id "$win" 2>/dev/null | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} /Width:/{w=$NF} /Height:/{h=$NF} END{print x, y, w, h}')
+    geometry=$(geometry "$win")
     [ "$geometry" = "0 0 1024 768" ] && break
   fi
   sleep 0.2
@@ -59,15 +53,6 @@ done
 echo "ok   black backdrop around the play area"
 [ -n "${TARVIK_SHOT:-}" ] && cp "$work/shot.png" "$TARVIK_SHOT"
 
-kill -TERM "$game_pid"
-for i in $(seq 50); do
-  kill -0 "$game_pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$game_pid" 2>/dev/null && fail "the game did not end within 5 s of SIGTERM"
-wait "$game_pid"
-status=$?
-game_pid=""
-[ "$status" -eq 0 ] || fail "exit status $status after SIGTERM"
+end_game "the menu"
 if grep -qE 'Sanitizer|runtime error' "$work/err.txt"; then fail "sanitizer report"; fi
 echo "ok   ends cleanly on SIGTERM"

@@ -6,14 +6,9 @@
 # scale and with the same pixels as at x1.
 #   scaled_screens.sh GAME-BINARY GAME-FOLDER
 set -uo pipefail
-game=$(readlink -f "$1")
-folder=$2
-here=$(dirname "$(readlink -f "$0")")
-. "$here/xvfb.sh"
-
-xvfb_session
-mkdir -p "$work/game" && cp -r "$folder"/. "$work/game/"
-[ -f "$work/game/Levels.dat" ] && [ -f "$work/game/Rec.dat" ] || fail "no Levels.dat or Rec.dat in $folder"
+. "$(dirname "$(readlink -f "$0")")/xvfb.sh"
+game_session "$1" "$2"
+[ -f "$work/game/Levels.dat" ] && [ -f "$work/game/Rec.dat" ] || fail "no Levels.dat or Rec.dat in $2"
 
 # How many pixels of two pictures differ.
 differing() { compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1; }

@@ -5,12 +5,8 @@
 # (on the menu it would start a game).
 #   window_mode.sh GAME-BINARY GAME-FOLDER
 set -uo pipefail
-game=$(readlink -f "$1")
-folder=$2
-here=$(dirname "$(readlink -f "$0")")
-. "$here/xvfb.sh"
-xvfb_session
-mkdir -p "$work/game" && cp -r "$folder"/. "$work/game/"
+. "$(dirname "$(readlink -f "$0")")/xvfb.sh"
+game_session "$1" "$2"
 
 start_xvfb 2560x1440x24 || exit 1
 start_wm
@@ -19,9 +15,9 @@ game_pid=$!
 
 # The game window's size, once it holds still.
 size() {
-  local win
-  win=$(xdotool search --name '^Tarvik v1\.1$' 2>/dev/null | tail -n1)
-  [ -n "$win" ] && xwininfo -id "$win" 2>/dev/null | awk '/Width:/{w=$NF} /Height:/{h=$NF} END{print w "x" h}'
+  local win x y w h
+  win=$(game_window)
+  [ -n "$win" ] && read -r x y w h <<<"$(geometry "$win")" && echo "${w}x${h}"
 }
 becomes() {  # becomes SIZE: waits up to 5 s
   local now=""
@@ -33,12 +29,8 @@ becomes() {  # becomes SIZE: waits up to 5 s
   echo "$now"
   return 1
 }
-# Pure lime pixels of the menu's record line anywhere on the screen.
-menu_shown() {
-  import -window root "$work/shot.png" 2>/dev/null
-  [ "$(convert "$work/shot.png" -fill black +opaque '#00FF00' -fill white -opaque '#00FF00' \
-    -format '%[fx:round(mean*w*h)]' info:)" -gt 800 ]
-}
+# The menu's record line at scale 2 somewhere on the screen.
+menu_shown() { [ "$(lime_pixels)" -gt 800 ]; }
 
 got=$(becomes 1600x1200) || fail "the window is $got, not 1600x1200"
 for _ in $(seq 50); do menu_shown && break; sleep 0.2; done
@@ -64,8 +56,4 @@ sleep 0.5
 menu_shown && fail "Enter alone did not start a game"
 echo "ok   Enter alone still reaches the game"
 
-kill -TERM "$game_pid"
-wait "$game_pid"
-status=$?
-game_pid=""
-[ "$status" -eq 0 ] || fail "exit status $status after SIGTERM"
+end_game "after the switches"

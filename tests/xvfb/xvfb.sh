@@ -7,6 +7,20 @@
 #   start_wm, stop_wm   a window manager (openbox) on that display
 #   kill_game           ends the game started last ($game_pid) at once
 #   need_tools TOOL...  fails unless every tool is installed
+#
+# The game's own tests:
+#   game_session GAME FOLDER
+#                       xvfb_session, with $game the program's full path and
+#                       $work/game a copy of the game folder FOLDER
+#   game_window [OPTION...]
+#                       the game's newest window (xdotool search's OPTIONs,
+#                       --onlyvisible say); nothing when there is none yet
+#                       (named $game_title, a regular expression)
+#   geometry WINDOW     where the window is on the screen: "X Y W H"
+#   lime_pixels         how many pure lime pixels the screen shows: the menu's
+#                       record line is drawn in them
+#   end_game WHAT       SIGTERM to the game; fails unless it ends within 5 s
+#                       with status 0
 #   fail MESSAGE        the verdict: the message, the hook on_fail when the
 #                       script has one, the game's stderr ($work/err.txt), the
 #                       screenshots ($work/*.png) copied to $TARVIK_SHOTS when
@@ -89,4 +103,41 @@ fail() {
     mkdir -p "$TARVIK_SHOTS" && cp "$work"/*.png "$TARVIK_SHOTS/" 2>/dev/null
   fi
   exit 1
+}
+
+game_session() {
+  game=$(readlink -f "$1")
+  xvfb_session
+  mkdir -p "$work/game" && cp -r "$2"/. "$work/game/" || fail "cannot copy the game folder $2"
+}
+
+# The game's windows are named by it and its version.
+game_title='Tarvik v[0-9.]+'
+
+game_window() {
+  xdotool search "$@" --name "^$game_title\$" 2>/dev/null | tail -n1
+}
+
+geometry() {
+  xwininfo -id "$1" 2>/dev/null |
+    awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} /Width:/{w=$NF} /Height:/{h=$NF} END{print x, y, w, h}'
+}
+
+lime_pixels() {
+  import -window root "$work/lime.png" 2>/dev/null || { echo 0; return; }
+  convert "$work/lime.png" -fill black +opaque '#00FF00' -fill white -opaque '#00FF00' \
+    -format '%[fx:round(mean*w*h)]' info:
+}
+
+end_game() {
+  kill -TERM "$game_pid"
+  for _ in $(seq 50); do
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$game_pid" 2>/dev/null && fail "$1: the game did not end within 5 s of SIGTERM"
+  wait "$game_pid"
+  local status=$?
+  game_pid=""
+  [ "$status" -eq 0 ] || fail "$1: exit status $status after SIGTERM"
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/Arguments.h"
 #include "tools/levelc/LevelBytes.h"
 #include "tools/levelc/LevelSource.h"
 
@@ -31,19 +32,10 @@ bool WriteFile(const std::string& path, const std::string& bytes) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string output, record;
-  std::vector<std::string> sources;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if ((arg == "-o" || arg == "--record") && i + 1 < argc) {
-      (arg == "-o" ? output : record) = argv[++i];
-    } else if (!arg.empty() && arg[0] == '-') {
-      return Usage();
-    } else {
-      sources.push_back(arg);
-    }
-  }
-  if (output.empty() != sources.empty() || (output.empty() && record.empty())) return Usage();
+  const tools::Arguments args(argc, argv, {"-o", "--record"}, {});
+  const std::string output = args.Value("-o"), record = args.Value("--record");
+  const std::vector<std::string>& sources = args.Files;
+  if (!args.Ok() || output.empty() != sources.empty() || (output.empty() && record.empty())) return Usage();
 
   std::vector<levels::Level> compiled;
   try {

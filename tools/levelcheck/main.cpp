@@ -31,8 +31,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/Arguments.h"
 #include "tools/levelc/LevelSource.h"
-#include "tools/levelcheck/Arguments.h"
 #include "tools/levelc/Solution.h"
 #include "tools/levelcheck/Checks.h"
 #include "tools/levelcheck/Goals.h"
@@ -145,10 +145,9 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const levelcheck::Arguments args(argc, argv,
-                                   {"--find", "--table", "--speed", "--max-states", "--max-arrangements",
-                                    "--max-waits", "--guide"},
-                                   {"--times", "--exact"});
+  const tools::Arguments args(
+      argc, argv, {"--find", "--table", "--speed", "--max-states", "--max-arrangements", "--max-waits", "--guide"},
+      {"--times", "--exact"});
   const std::vector<std::string>& files = args.Files;
   const std::string find = args.Value("--find"), table = args.Value("--table");
   const bool times = args.Has("--times");
@@ -161,7 +160,7 @@ int main(int argc, char** argv) {
   const auto guide = args.Number("--guide", limits.Guide, 0, 1 << 20);
   std::vector<int> speeds;
   for (const std::string& value : args.Values("--speed")) {
-    const auto speed = levelcheck::WholeNumber(value, 0, 2);
+    const auto speed = tools::WholeNumber(value, 0, 2);
     if (!speed) return Usage();
     speeds.push_back(int(*speed));
   }

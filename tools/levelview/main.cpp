@@ -14,8 +14,8 @@
 
 #include "gfx/Pictures.h"
 #include "platform/PixelFont.h"
+#include "tools/Arguments.h"
 #include "tools/levelc/LevelSource.h"
-#include "tools/levelcheck/Arguments.h"
 #include "tools/levelcheck/Checks.h"
 #include "tools/levelview/LevelPicture.h"
 #include "tools/levelview/Png.h"
@@ -74,7 +74,7 @@ Canvas Sheet(const std::vector<levels::Level>& game, levelcheck::LevelRun& run,
 
 int main(int argc, char** argv) {
   platform::UseTextRenderer(&platform::PixelFontRenderer());  // the captions, without any font library
-  const levelcheck::Arguments args(argc, argv, {"-o", "--sheet", "--scale"}, {"--path"});
+  const tools::Arguments args(argc, argv, {"-o", "--sheet", "--scale"}, {"--path"});
   const std::vector<std::string>& files = args.Files;
   const std::string output = args.Value("-o"), sheet = args.Value("--sheet");
   const bool path = args.Has("--path");

@@ -1,12 +1,12 @@
 #pragma once
-// The command line of the level tools: options that take a value, options
-// alone, and the level files; an unknown option or one without its value
-// makes the line wrong.
+// The command line of the level tools (levelc, levelcheck, levelview): options
+// that take a value, options alone, and the files; an unknown option or one
+// without its value makes the line wrong.
 #include <optional>
 #include <string>
 #include <vector>
 
-namespace levelcheck {
+namespace tools {
 
 class Arguments {
  public:
@@ -32,4 +32,4 @@ class Arguments {
 // The whole text as a whole number from `low` to `high`.
 std::optional<long> WholeNumber(const std::string& text, long low, long high);
 
-}  // namespace levelcheck
+}  // namespace tools

@@ -1,9 +1,9 @@
-#include "tools/levelcheck/Arguments.h"
+#include "tools/Arguments.h"
 
 #include <algorithm>
 #include <charconv>
 
-namespace levelcheck {
+namespace tools {
 
 Arguments::Arguments(int argc, const char* const* argv, const std::vector<std::string>& valued,
                      const std::vector<std::string>& flags) {
@@ -52,4 +52,4 @@ std::optional<long> WholeNumber(const std::string& text, long low, long high) {
   return n;
 }
 
-}  // namespace levelcheck
+}  // namespace tools
