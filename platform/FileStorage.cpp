@@ -120,7 +120,7 @@ bool SaveFileAtomically(const fs::path& path, const std::string& bytes) {
   if (!target) return false;
   // The old file stays until the new one is wholly on disk beside it.
   const fs::path part = TemporaryPathFor(*target);
-  if (WriteNewFile(part, bytes, PermissionsOf(*target)) && ReplaceFile(part, *target)) return true;
+  if (WriteNewFile(part, bytes, PermissionsOf(*target)) && PutInPlace(part, *target)) return true;
   std::error_code ignored;
   fs::remove(part, ignored);
   return false;

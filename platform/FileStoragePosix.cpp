@@ -16,7 +16,7 @@ unsigned long ProcessId() { return static_cast<unsigned long>(::getpid()); }
 
 bool FlushToDisk(std::FILE* file) { return ::fsync(::fileno(file)) == 0; }
 
-bool ReplaceFile(const fs::path& from, const fs::path& to) { return std::rename(from.c_str(), to.c_str()) == 0; }
+bool PutInPlace(const fs::path& from, const fs::path& to) { return std::rename(from.c_str(), to.c_str()) == 0; }
 
 std::optional<Permissions> PermissionsOf(const fs::path& path) {
   struct stat status {};

@@ -16,7 +16,7 @@ unsigned long ProcessId();
 // Flushes what the file holds to the disk.
 bool FlushToDisk(std::FILE* file);
 // Renames `from` over `to`, which may exist.
-bool ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to);
+bool PutInPlace(const std::filesystem::path& from, const std::filesystem::path& to);
 // A file's permission bits, where a saved file keeps its old ones; nothing
 // where the folder's rights decide.
 using Permissions = unsigned;

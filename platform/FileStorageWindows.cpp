@@ -36,7 +36,7 @@ unsigned long ProcessId() { return static_cast<unsigned long>(_getpid()); }
 bool FlushToDisk(std::FILE* file) { return _commit(_fileno(file)) == 0; }
 
 // std::rename does not replace an existing file here.
-bool ReplaceFile(const fs::path& from, const fs::path& to) {
+bool PutInPlace(const fs::path& from, const fs::path& to) {
   return MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
