@@ -69,7 +69,7 @@ cp "$root/tests/tapes/whole_game.tape" "$work/fixture/"
 # The desktop's menu: full screen at scale 1 on 1024 x 768, the frame in the middle.
 title=300x140+408+26  # of the 800 x 600 frame
 start_xvfb 1024x768x24 || fail "no Xvfb"
-(cd "$native/game" && exec env SDL_AUDIODRIVER=dummy "$native/tarvik" --lang "${TARVIK_WEB_LANG:-ru}" >/dev/null 2>"$work/err.txt" </dev/null) &
+(cd "$native/game" && exec env SDL_AUDIODRIVER=dummy "$native/tarvik" --scale 1 --lang "${TARVIK_WEB_LANG:-ru}" >/dev/null 2>"$work/err.txt" </dev/null) &
 game_pid=$!
 shown=""
 for _ in $(seq 150); do
